@@ -1,0 +1,71 @@
+// One looping tune and any number of effects. Without a sound card all of it works, in silence.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zv {
+
+/// Names one playing of an effect. 0 names none.
+using EffectId = unsigned;
+
+class Audio {
+public:
+    Audio();
+    ~Audio();
+
+    /// Replaces the tune that is playing.
+    void playMusic(const std::string& file);
+    void setMusicVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+
+    /// When all 32 channels are busy, the oldest effect that is not a loop gives way.
+    EffectId play(const std::string& file) { return start(file, false); }
+    void stop(EffectId effect);
+    void stopAllEffects();
+    bool isPlaying(EffectId effect) const;
+
+    /// Also applies to the effects that are playing.
+    void setEffectsVolume(float volume);
+    float effectsVolume() const { return effectsVolume_; }
+
+    void pause();
+    void resume();
+
+private:
+    friend class LoopedEffect;
+    struct Mixer;
+
+    EffectId start(const std::string& file, bool looped);
+
+    std::unique_ptr<Mixer> mixer_;  // Null without a sound card.
+    std::map<EffectId, std::string> loops_;
+    EffectId lastId_ = 0;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+};
+
+Audio& audio();
+
+/// An effect that plays round and round. As a member of a screen it ends with the screen at the
+/// latest, and it never plays twice at once.
+class LoopedEffect {
+public:
+    LoopedEffect() = default;
+    LoopedEffect(const LoopedEffect&) = delete;
+    LoopedEffect& operator=(const LoopedEffect&) = delete;
+    ~LoopedEffect() { stop(); }
+
+    void play(const std::string& file) {
+        stop();
+        id_ = audio().start(file, true);
+    }
+
+    void stop() const { audio().stop(id_); }
+
+private:
+    EffectId id_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+// The engine as a host sees it. While one exists, `director()`, `audio()`, `store()` and their
+// like reach its parts.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/platform/frame_clock.h"
+
+namespace zv {
+
+class Application;
+class Host;
+
+struct Folders {
+    std::string assets;
+    std::string writable;
+};
+
+class Engine {
+public:
+    /// There is one at a time. It draws into whichever GL context is current.
+    Engine(Host& host, Application& application, Folders folders);
+    ~Engine();
+
+    /// The drawing surface exists. The first time, the game is launched; after that it means that
+    /// the GL context is a new one, and all that lived in the old one is made again.
+    void surfaceCreated(Pixels size);
+
+    /// The part of the surface that the canvas is stretched over; all of it at first.
+    void setViewport(const Rect& pixels) { viewport_ = pixels; }
+
+    /// From a point of the surface, origin bottom left, to the canvas.
+    Vec2 toCanvas(Vec2 pixel) const;
+
+    /// One step of the game. True if it brought in a new scene.
+    bool step();
+
+    void draw();
+
+    /// Takes the steps that real time has made due, and draws.
+    void runFrame();
+    FrameClock::Time nextFrame() const { return clock_.nextStep(); }
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts_;
+    FrameClock clock_;
+    Rect viewport_;
+    bool launched_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+// A few values that outlive the run, in one JSON file. Safe on any thread.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+
+namespace zv {
+
+class Store {
+public:
+    /// A missing file reads as empty, and so does a damaged one, with a warning.
+    explicit Store(std::string path);
+
+    bool getBool(const std::string& key) const { return get<bool>(key); }
+    int getInt(const std::string& key) const { return get<int>(key); }
+
+    using Value = std::variant<bool, int>;
+    void set(const std::string& key, Value value);
+
+    /// Replaces the file in one step, so that a kill in the middle loses nothing.
+    void flush() const;
+
+private:
+    template <class T>
+    T get(const std::string& key) const {
+        const std::scoped_lock lock{mutex_};
+        const auto found = values_.find(key);
+        const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : T{};
+    }
+
+    std::string path_;
+    std::map<std::string, Value> values_;
+    mutable std::mutex mutex_;
+};
+
+Store& store();
+
+}  // namespace zv

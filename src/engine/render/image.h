@@ -1,0 +1,33 @@
+// Pixels in memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace zv {
+
+/// Red, green, blue and alpha, premultiplied.
+using Pixel = glm::vec<4, std::uint8_t>;
+
+struct Image {
+    Pixels size;
+    std::vector<Pixel> pixels;  ///< Top row first.
+
+    Image() = default;
+    explicit Image(Pixels size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+    /// The pixel at a point counted as on the canvas, from the bottom left.
+    Pixel at(Pixels point) const { return pixels.at((size.y - 1 - point.y) * size.x + point.x); }
+
+    /// Writes an 8-bit RGB PNG, or logs why not.
+    bool save(const std::string& path) const;
+
+    /// These throw `std::runtime_error` for a file that is missing or damaged.
+    static Image load(const std::string& path);
+    static Pixels sizeOf(const std::string& path);
+    static Image ofText(const std::string& text, const std::string& fontPath, int fontSize);
+};
+
+}  // namespace zv

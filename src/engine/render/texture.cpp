@@ -1,0 +1,82 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <span>
+
+#include "engine/platform/files.h"
+#include "engine/render/renderer.h"
+
+namespace zv {
+namespace {
+
+Rect inkedBoxOf(const Image& image) {
+    const auto isInked = [](Pixel pixel) { return pixel.a != 0; };
+    Vec2 low = image.size;
+    Vec2 high;
+    for (int y = 0; y < image.size.y; ++y) {
+        const auto row = std::span{image.pixels}.subspan(
+            static_cast<std::size_t>(image.size.y - 1 - y) * image.size.x, image.size.x);
+        const auto first = std::find_if(row.begin(), row.end(), isInked);
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), isInked).base();
+        low = glm::min(low, Vec2{first - row.begin(), y});
+        high = glm::max(high, Vec2{last - row.begin(), y + 1});
+    }
+    // One pixel more on each side keeps the filtered edge soft.
+    return Rect::between(glm::max(low - 1.0f, 0.0f), glm::min(high + 1.0f, Vec2{image.size}));
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, Pixels size, Source source)
+    : name_(std::move(name)), size_(size), source_(std::move(source)) {}
+
+Texture::~Texture() {
+    if (glName_ != 0 && context_ == Renderer::context()) glDeleteTextures(1, &glName_);
+}
+
+unsigned Texture::prepare() {
+    if (context_ == Renderer::context()) return glName_;
+    context_ = Renderer::context();
+
+    Image image;
+    try {
+        image = source_();
+    } catch (const std::exception& problem) {
+        reportBadAsset(name_, problem.what());
+    }
+    inkedBox_ = inkedBoxOf(image);
+    isOpaque_ = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+
+    glGenTextures(1, &glName_);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.x, image.size.y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+    return glName_;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
+    auto& texture = textures_[file];
+    if (texture) return texture;
+
+    const std::string path = assetPath(file);
+    Pixels size;
+    try {
+        size = Image::sizeOf(path);
+    } catch (const std::exception& problem) {
+        reportBadAsset(file, problem.what());
+    }
+    return texture = std::make_shared<Texture>(file, size, [path] { return Image::load(path); });
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace zv

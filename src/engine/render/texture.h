@@ -1,0 +1,59 @@
+// Pictures on the graphics card. A texture is made when it is first drawn, so a screen pays only
+// for what it shows, and made again from its source when the GL context has been lost.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace zv {
+
+class Texture {
+public:
+    using Source = std::function<Image()>;
+
+    Texture(std::string name, Pixels size, Source source);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    const std::string& name() const { return name_; }
+    Vec2 size() const { return size_; }
+
+    /// Makes the texture if need be, and gives its GL name. The two below are known from then on.
+    unsigned prepare();
+
+    /// The box outside which it is clear, in pixels from the bottom left.
+    const Rect& inkedBox() const { return inkedBox_; }
+    bool isOpaque() const { return isOpaque_; }
+
+private:
+    friend class Canvas;
+
+    std::string name_;
+    Pixels size_;
+    Source source_;
+    unsigned glName_ = 0;
+    unsigned context_ = 0;
+    Rect inkedBox_;
+    bool isOpaque_ = false;
+};
+
+class TextureCache {
+public:
+    /// A picture that cannot be loaded is reported, and stands as one of no size.
+    std::shared_ptr<Texture> get(const std::string& file);
+
+    /// Takes no picture from a sprite that is alive.
+    void removeUnused();
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+TextureCache& textures();
+
+}  // namespace zv

@@ -1,0 +1,64 @@
+#include "engine/scene/director.h"
+
+#include <utility>
+
+#include "engine/render/texture.h"
+
+namespace zv {
+
+void Director::replaceScene(ScenePtr next) {
+    if (!scene_) return enter(std::move(next));
+    next_ = std::move(next);
+}
+
+void Director::enter(ScenePtr next) {
+    input_.cancelAll();
+    transition_ = dynamic_cast<Transition*>(next.get());
+    if (transition_) {
+        if (scene_) transition_->outgoing_ = transition_->add(scene_);
+        transition_->add(transition_->incoming_)->visible = false;
+        transition_->begin();
+    }
+    scene_ = std::move(next);
+    textures().removeUnused();
+}
+
+void Director::pause() {
+    paused_ = true;
+    input_.cancelAll();
+}
+
+bool Director::step(double seconds) {
+    if (paused_ || !scene_) return false;
+    input_.deliverMoves();
+    ++steps_;
+
+    // Held here, a node outlives the step even if a callback removes it.
+    std::vector<std::shared_ptr<Node>> busy;
+    scene_->forEach([&](Node& node) {
+        if (node.isAnimated_ || !node.actions_.empty() || !node.timers_.empty()) {
+            busy.push_back(node.shared_from_this());
+        }
+    });
+    for (const auto& node : busy) {
+        if (!node->actions_.empty()) node->stepActions(seconds);
+    }
+    for (const auto& node : busy) {
+        if (!node->timers_.empty()) node->stepTimers(seconds);
+    }
+    for (const auto& node : busy) {
+        if (node->isAnimated_) node->animate(static_cast<float>(seconds));
+    }
+    busy.clear();
+
+    if (transition_ && transition_->finished_) {
+        transition_->hideOutShowIn();
+        transition_->incoming_->detach();
+        enter(transition_->incoming_);
+    }
+    if (transition_ || !next_) return false;
+    enter(std::exchange(next_, nullptr));
+    return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,93 @@
+#include "engine/scene/input.h"
+
+#include <algorithm>
+
+#include "engine/nodes/menu.h"
+#include "engine/scene/director.h"
+
+namespace zv {
+namespace {
+
+bool isListening() {
+    return director().scene() && !director().isChangingScene() && !director().isPaused();
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> topmostFirst() {
+    std::vector<std::shared_ptr<T>> found;
+    director().scene()->forEach([&](Node& node) {
+        if (auto* wanted = dynamic_cast<T*>(&node))
+            found.emplace_back(node.shared_from_this(), wanted);
+    });
+    std::ranges::reverse(found);
+    return found;
+}
+
+void tellLayers(void (Layer::*handler)(Touches), Touches touches) {
+    for (const auto& layer : topmostFirst<Layer>()) {
+        if (layer->touchEnabled && isListening()) (*layer.*handler)(touches);
+    }
+}
+
+}  // namespace
+
+Input::Finger* Input::find(FingerId id) {
+    const auto found = std::ranges::find(fingers_, id, &Finger::id);
+    return found == fingers_.end() ? nullptr : &*found;
+}
+
+void Input::down(FingerId id, Vec2 at) {
+    deliverMoves();
+    if (!isListening() || find(id)) return;
+
+    const Touch touch{at, at};
+    for (const auto& button : topmostFirst<MenuItem>()) {
+        if (button->takes(at)) return fingers_.push_back({id, touch, button});
+    }
+    fingers_.push_back({id, touch, std::nullopt});
+    tellLayers(&Layer::touchesBegan, {&touch, 1});
+}
+
+void Input::move(FingerId id, Vec2 to) {
+    if (Finger* finger = find(id)) {
+        finger->touch.location = to;
+        finger->hasMoved = true;
+    }
+}
+
+void Input::deliverMoves() {
+    std::vector<Touch> touches;
+    bool anyHasMoved = false;
+    for (Finger& finger : fingers_) {
+        if (finger.button) continue;
+        touches.push_back(finger.touch);
+        anyHasMoved |= finger.hasMoved;
+        finger.touch.previous = finger.touch.location;
+        finger.hasMoved = false;
+    }
+    if (anyHasMoved) tellLayers(&Layer::touchesMoved, touches);
+}
+
+void Input::up(FingerId id) {
+    deliverMoves();
+    if (!find(id)) return;
+    const Finger finger = *find(id);
+    cancel(id);
+
+    if (!finger.button) return tellLayers(&Layer::touchesEnded, {&finger.touch, 1});
+    const auto button = finger.button->lock();
+    if (button && isListening() && button->takes(finger.touch.location)) button->press();
+}
+
+void Input::cancel(FingerId id) {
+    std::erase_if(fingers_, [id](const Finger& finger) { return finger.id == id; });
+}
+
+void Input::pressBack() {
+    if (!isListening()) return;
+    for (const auto& layer : topmostFirst<Layer>()) {
+        if (layer->backKeyEnabled && isListening()) layer->backKeyPressed();
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,120 @@
+#include "hosts/desktop/desktop.h"
+
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/scene/director.h"
+#include "hosts/desktop/share_sheet.h"
+#include "levels/catalogue.h"
+#include "shell/host_notices.h"
+
+namespace zv {
+namespace {
+
+Folders findFolders() {
+    const Handle<char, SDL_free> data{SDL_GetPrefPath("", "zandorvy")};
+    if (!data) logWarning("there is no folder for the game's data: {}", SDL_GetError());
+    return {findAssetFolder(), data ? data.get() : "/nonexistent"};
+}
+
+Uint32 windowFlags(bool fullscreen) {
+    // Fingers and the mouse are told apart here, so SDL must not make one of the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+           (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace
+
+Rect letterbox(Pixels window) {
+    const Vec2 fit = Vec2{window} / kCanvas;
+    const Vec2 size = glm::round(kCanvas * std::min(fit.x, fit.y));
+    return {glm::floor((Vec2{window} - size) / 2.0f), size};
+}
+
+Desktop::Desktop(bool fullscreen)
+    : folders_(findFolders()),
+      window_(windowFlags(fullscreen)),
+      game_(levelTable()),
+      engine_(*this, game_, folders_),
+      pointer_(director().input(), [this](Vec2 place) {
+          return engine_.toCanvas(Vec2{place.x, 1 - place.y} * Vec2{window_.pixelSize()});
+      }) {
+    // Without a display SDL falls back on a driver that shows nothing.
+    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error{"there is no display; start the game from a desktop"};
+    }
+
+    const Handle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(assetPath("zandorvy.png").c_str())};
+    if (icon) SDL_SetWindowIcon(window_.sdl(), icon.get());
+    engine_.surfaceCreated(window_.pixelSize());
+}
+
+void Desktop::run() {
+    while (!isClosed_) {
+        if (director().isPaused()) SDL_WaitEvent(nullptr);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+
+        engine_.setViewport(letterbox(window_.pixelSize()));
+        engine_.runFrame();
+        SDL_GL_SwapWindow(window_.sdl());
+        std::this_thread::sleep_until(engine_.nextFrame());
+    }
+}
+
+void Desktop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        isClosed_ = true;
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        if (event.key.keysym.sym == SDLK_ESCAPE) director().input().pressBack();
+        if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const bool isMinimised = SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_MINIMIZED;
+        if (isMinimised == director().isPaused()) return;
+        isMinimised ? game_.enterBackground() : game_.enterForeground();
+    } else {
+        Pixels size;
+        SDL_GetWindowSize(window_.sdl(), &size.x, &size.y);
+        pointer_.handle(event, size);
+    }
+}
+
+void Desktop::toggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.sdl(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Desktop::call(const HostMethod& method, const std::optional<std::string>& argument) {
+    // A desktop has no advertisements or promotions: those calls are only logged.
+    const std::string_view name = method.name;
+    logInfo("host: {} {}", name, argument.value_or(""));
+    if (name.starts_with("multitouch")) pointer_.multiTouch = name == "multitouchon";
+    if (name == "SaveImageAndroidJNI") share(argument.value());
+}
+
+void Desktop::share(const std::string& file) {
+    // Told in the title bar: a box to click away would stop a child who cannot read it.
+    if (const auto copy = keepInPictures(writablePath(file))) {
+        const std::string news = "Picture saved as " + copy->string();
+        fmt::print("{}\n", news);
+        SDL_SetWindowTitle(window_.sdl(), ("Zandorvy - " + news).c_str());
+    }
+    AndroidJNI::saveShareCallback();
+}
+
+std::string Desktop::language() {
+    const Handle<SDL_Locale, SDL_free> locales{SDL_GetPreferredLocales()};
+    return locales && locales->language ? locales->language : "";
+}
+
+void Desktop::messageBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                             window_.sdl());
+}
+
+}  // namespace zv

@@ -1,0 +1,40 @@
+// The game in a window.
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/platform/host.h"
+#include "hosts/desktop/pointer.h"
+#include "hosts/window/gl_window.h"
+#include "shell/zandorvy.h"
+
+namespace zv {
+
+/// The largest 4:3 area, in the middle of a window of this size.
+Rect letterbox(Pixels window);
+
+class Desktop final : public Host {
+public:
+    /// Throws `std::runtime_error`, with a line for the user, if the game cannot run.
+    explicit Desktop(bool fullscreen);
+
+    /// Until the window is closed.
+    void run();
+
+private:
+    void call(const HostMethod& method, const std::optional<std::string>& argument) override;
+    std::string language() override;
+    void messageBox(const std::string& title, const std::string& text) override;
+
+    void handle(const SDL_Event& event);
+    void toggleFullscreen();
+    void share(const std::string& file);
+
+    Folders folders_;
+    GlWindow window_;
+    Zandorvy game_;
+    Engine engine_;
+    Pointer pointer_;
+    bool isClosed_ = false;
+};
+
+}  // namespace zv

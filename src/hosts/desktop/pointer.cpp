@@ -1,0 +1,56 @@
+#include "hosts/desktop/pointer.h"
+
+namespace zv {
+namespace {
+
+constexpr Input::FingerId kMouse = -1;
+constexpr Input::FingerId kMirrored = -2;
+
+// Fingers that start on one point would be twice as far apart with every pixel at first.
+constexpr float kSmallestPinch = 24;
+
+}  // namespace
+
+void Pointer::handle(const SDL_Event& event, Vec2 windowSize) {
+    const auto finger = [&] { return toCanvas_({event.tfinger.x, event.tfinger.y}); };
+    const auto mouse = [&](int x, int y) { return toCanvas_(Vec2{x, y} / windowSize); };
+
+    switch (event.type) {
+        case SDL_FINGERDOWN: return down(event.tfinger.fingerId, finger());
+        case SDL_FINGERMOTION: return input_.move(event.tfinger.fingerId, finger());
+        case SDL_FINGERUP: return up(event.tfinger.fingerId);
+        case SDL_MOUSEMOTION: return moveMouse(mouse(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            down(kMouse, mouse(event.button.x, event.button.y));
+            if (multiTouch && (SDL_GetModState() & KMOD_CTRL)) {
+                mirror_ = mouse(event.button.x, event.button.y);
+                down(kMirrored, *mirror_);
+            }
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            up(kMouse);
+            up(kMirrored);
+            return mirror_.reset();
+        default: return;
+    }
+}
+
+void Pointer::down(Input::FingerId finger, Vec2 at) {
+    if (!multiTouch && !fingers_.empty()) return;
+    fingers_.insert(finger);
+    input_.down(finger, at);
+}
+
+void Pointer::up(Input::FingerId finger) {
+    if (fingers_.erase(finger)) input_.up(finger);
+}
+
+void Pointer::moveMouse(Vec2 to) {
+    if (mirror_ && glm::distance(to, *mirror_) < kSmallestPinch) return;
+    input_.move(kMouse, to);
+    if (mirror_) input_.move(kMirrored, 2.0f * *mirror_ - to);
+}
+
+}  // namespace zv

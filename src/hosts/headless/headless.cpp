@@ -1,0 +1,164 @@
+#include "hosts/headless/headless.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "hosts/window/gl_window.h"
+#include "shell/game_state.h"
+
+namespace zv {
+namespace {
+
+/// One for all the games of a process, because starting GL is slow.
+GlWindow& offscreenWindow() {
+    static GlWindow window = [] {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return GlWindow{SDL_WINDOW_HIDDEN};
+    }();
+    return window;
+}
+
+Folders prepare(const HeadlessOptions& options, const TemporaryFolder& temporary) {
+    offscreenWindow();
+    resetGameState();
+    seedRandom(options.seed);
+    return {options.assetFolder.empty() ? findAssetFolder() : options.assetFolder,
+            options.dataFolder.empty() ? temporary.path() : options.dataFolder};
+}
+
+long stepsIn(double seconds) { return std::lround(seconds / Director::kStepSeconds); }
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder()
+    : path_(std::filesystem::temp_directory_path() / "zandorvy-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::runtime_error{"cannot make a temporary folder"};
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+Headless::Headless(HeadlessOptions options)
+    : options_(std::move(options)),
+      game_(levelTable()),
+      engine_(*this, game_, prepare(options_, temporary_)) {
+    engine_.surfaceCreated(kCanvas);
+}
+
+double Headless::now() const { return static_cast<double>(steps_) * Director::kStepSeconds; }
+
+void Headless::step() {
+    ++steps_;
+    engine_.step();
+    for (const auto& watcher : afterEachStep) watcher();
+}
+
+void Headless::wait(double seconds) {
+    for (long steps = stepsIn(seconds); steps > 0; --steps) step();
+}
+
+void Headless::down(Vec2 at, int finger) {
+    director().input().down(finger, fingers_[finger] = at);
+    step();
+}
+
+void Headless::move(Vec2 to, int finger) {
+    director().input().move(finger, fingers_[finger] = to);
+    step();
+}
+
+void Headless::up(int finger) {
+    director().input().up(finger);
+    step();
+}
+
+void Headless::cancel(int finger) {
+    director().input().cancel(finger);
+    step();
+}
+
+void Headless::back() {
+    director().input().pressBack();
+    step();
+}
+
+void Headless::tap(Vec2 at) {
+    down(at);
+    up();
+}
+
+void Headless::slide(Vec2 to, double seconds, int finger) {
+    const Vec2 from = fingers_[finger];
+    const long steps = std::max(stepsIn(seconds), 1L);
+    for (long i = 1; i <= steps; ++i) {
+        move(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)), finger);
+    }
+}
+
+void Headless::drag(Vec2 from, Vec2 to, double seconds) {
+    down(from);
+    slide(to, seconds);
+    up();
+}
+
+void Headless::open(std::string_view screen, int number) {
+    const auto entry = std::ranges::find(allScreens(), screen, &ScreenEntry::name);
+    if (entry == allScreens().end())
+        throw std::invalid_argument{fmt::format("no screen is called {}", screen)};
+
+    const int last = screen == "View4_Shape_Puzzle" ? 10 : screen == "View7_Math_View" ? 15 : 1;
+    if (number < 1 || number > last)
+        throw std::invalid_argument{fmt::format("{} has no number {}", screen, number)};
+
+    while (director().isChangingScene() && !director().isPaused()) step();
+    if (entry->level > 0) Level_No = entry->level;
+    Which_Shape = screen == "View4_Shape_Puzzle" ? number : 1;
+    Current_Stage = screen == "View7_Math_View" ? number : 1;
+    director().replaceScene(entry->scene());
+    director().step(0);
+}
+
+Node* Headless::screen() const {
+    if (director().isChangingScene() || director().scene()->children().empty()) return nullptr;
+    return director().scene()->children().front().get();
+}
+
+std::string_view Headless::screenName() const {
+    const Node* showing = screen();
+    for (const ScreenEntry& entry : allScreens()) {
+        if (showing && typeid(*showing) == *entry.type) return entry.name;
+    }
+    return {};
+}
+
+Image Headless::shot() {
+    draw();
+    return renderer().readFrame();
+}
+
+void Headless::loseContext() {
+    offscreenWindow().replaceContext();
+    engine_.surfaceCreated(kCanvas);
+}
+
+void Headless::observe(std::string_view kind, std::string_view value) {
+    events.push_back({now(), std::string{kind}, std::string{value}});
+}
+
+void Headless::call(const HostMethod& method, const std::optional<std::string>& argument) {
+    observe("host", argument ? fmt::format("{} {}", method.name, *argument) : method.name);
+}
+
+void Headless::messageBox(const std::string& title, const std::string& text) {
+    observe("message", title + ": " + text);
+}
+
+}  // namespace zv

@@ -1,0 +1,102 @@
+// The real game without a display or a sound card, on a clock that moves only when told to. Tests,
+// playtest and the benchmark drive it. Points are on the canvas.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/host.h"
+#include "engine/render/image.h"
+#include "levels/catalogue.h"
+
+namespace zv {
+
+/// An empty folder that goes with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct HeadlessOptions {
+    std::uint32_t seed = 1;
+    std::string language = "en";
+    std::string dataFolder{};                       ///< By default a temporary one.
+    std::string assetFolder{};                      ///< By default the build's.
+    std::map<std::string, std::string> settings{};  ///< The environment is never asked.
+};
+
+class Headless : public Host {
+public:
+    struct Event {
+        double seconds;
+        std::string kind;
+        std::string value;
+    };
+
+    /// Launches the game: the splash is showing.
+    explicit Headless(HeadlessOptions options = {});
+
+    std::vector<Event> events;
+    std::vector<std::function<void()>> afterEachStep;
+
+    double now() const;
+    void step();
+    void wait(double seconds);
+
+    // One event, then one step.
+    void down(Vec2 at, int finger = 0);
+    void move(Vec2 to, int finger = 0);
+    void up(int finger = 0);
+    void cancel(int finger = 0);
+    void back();
+
+    void tap(Vec2 at);
+    /// Moves a finger that is down along a line, once a step.
+    void slide(Vec2 to, double seconds, int finger = 0);
+    void drag(Vec2 from, Vec2 to, double seconds);
+
+    /// Goes to a screen at once, by its class. `number` is the puzzle picture or the question.
+    /// Throws `std::invalid_argument` if there is no such thing.
+    void open(std::string_view screen, int number = 1);
+
+    /// The screen that has the input; none during a fade.
+    Node* screen() const;
+    std::string_view screenName() const;
+
+    /// Random taps, double taps, drags and further fingers. All fingers are up at its end.
+    /// With `Mishaps::Too`, touches also get cancelled and the game is sent to the background.
+    enum class Mishaps { None, Too };
+    void monkey(double seconds, Mishaps mishaps = Mishaps::None);
+
+    void draw() { engine_.draw(); }
+    Image shot();
+
+    /// As when a phone takes the GL context away.
+    void loseContext();
+
+private:
+    void observe(std::string_view kind, std::string_view value) override;
+    void call(const HostMethod& method, const std::optional<std::string>& argument) override;
+    std::string language() override { return options_.language; }
+    void messageBox(const std::string& title, const std::string& text) override;
+    std::string setting(const char* name) override { return options_.settings[name]; }
+
+    HeadlessOptions options_;
+    std::map<int, Vec2> fingers_;
+    std::uint64_t steps_ = 0;
+    TemporaryFolder temporary_;
+    Zandorvy game_;
+    Engine engine_;
+};
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#include "hosts/window/gl_window.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace zv {
+namespace {
+
+[[noreturn]] void failForWantOfGl() {
+    throw std::runtime_error{
+        fmt::format("cannot open an OpenGL ES 2 window ({}); start the game from a desktop, with "
+                    "Mesa or another graphics driver installed",
+                    SDL_GetError())};
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Uint32 flags) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failForWantOfGl();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    const Pixels size = kCanvas;
+    window_.reset(SDL_CreateWindow("Zandorvy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, flags | SDL_WINDOW_OPENGL));
+    if (!window_) failForWantOfGl();
+    replaceContext();
+}
+
+void GlWindow::replaceContext() {
+    context_.reset();
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) failForWantOfGl();
+}
+
+Pixels GlWindow::pixelSize() const {
+    Pixels size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+std::string findAssetFolder() {
+    const Handle<char, SDL_free> base{SDL_GetBasePath()};
+    const std::filesystem::path beside = base ? base.get() : "";
+    for (const char* folder : {"assets", "../share/zandorvy"}) {
+        if (std::filesystem::is_directory(beside / folder)) return beside / folder;
+    }
+    throw std::runtime_error{
+        fmt::format("there is no asset folder in {}; run ./play to build it", beside.string())};
+}
+
+}  // namespace zv
