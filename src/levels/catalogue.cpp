@@ -1,0 +1,36 @@
+#include "levels/catalogue.h"
+
+#include "levels/bag_and_colouring/pens.h"
+#include "shell/level_map.h"
+#include "shell/splash.h"
+#include "shell/title.h"
+
+namespace zv {
+namespace {
+
+template <class T>
+constexpr ScreenEntry entry(std::string_view name, int level) {
+    return {name, &typeid(T), &T::scene, level};
+}
+
+constexpr std::array kScreens{
+    entry<SplashScreen>("SplashScreen", 0),
+    entry<MainScreen>("MainScreen", 0),
+    entry<Level_screen>("Level_screen", 0),
+    entry<View1_Bag>("View1_Bag", 1),
+};
+
+}  // namespace
+
+std::span<const ScreenEntry> allScreens() { return kScreens; }
+
+LevelTable levelTable() {
+    LevelTable table;
+    for (const ScreenEntry& screen : kScreens) {
+        if (screen.level > 0 && !table.at(screen.level - 1))
+            table.at(screen.level - 1) = screen.scene;
+    }
+    return table;
+}
+
+}  // namespace zv

@@ -1,0 +1,40 @@
+// The level map: a tall landscape that the child drags, with the nine levels along its road.
+#pragma once
+
+#include "shell/screen.h"
+
+namespace zv {
+
+class Level_screen final : public ScreenOf<Level_screen> {
+public:
+    Level_screen();
+
+private:
+    void addLandscape();
+    void addLevelPictures();
+    void scrollToStart();
+    Sprite* addButton(const char* picture, Vec2 place);
+
+    void setTouch() { Set_Touch_On(); }
+    void startKeyback() { Set_KeyPad_On(); }
+    void Show_More_Btn();
+    void Navigation();
+
+    void onTouchBegan(Touches touches) override;
+    void onTouchMoved(Touches touches) override;
+    void onTouchEnded(Touches touches) override;
+    void backKeyPressed() override;
+    void pressBack();
+    void pressLanguage();
+    void pickLevel(int level);
+    void stopListening();
+
+    Layer* scrollLayer;
+    std::array<Sprite*, 9> levelPictures{};
+    Sprite* backButton = nullptr;
+    Sprite* languageButton = nullptr;
+    Vec2 touchStart;
+    std::optional<float> dragOffset;  // None for a finger that came down before touch was on.
+};
+
+}  // namespace zv

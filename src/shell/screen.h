@@ -1,0 +1,84 @@
+// The base of the title, the map and every activity: it reports the screen's name, follows the
+// host's squeeze, turns touches into `touch_point`, and leaves exactly once.
+#pragma once
+
+#include "engine/nodes/sprite.h"
+#include "engine/scene/layer.h"
+#include "shell/game_state.h"
+#include "shell/idioms.h"
+#include "shell/setting_panel.h"
+#include "shell/zandorvy.h"
+
+namespace zv {
+
+class Screen : public Layer {
+public:
+    void Set_Touch_On() { touchEnabled = true; }
+    void Set_Touch_Off() { touchEnabled = false; }
+    void Set_KeyPad_On() { backKeyEnabled = true; }
+    void Set_KeyPad_Off() { backKeyEnabled = false; }
+
+    /// Builds the next screen and goes there through a round fade; at once for 0 seconds.
+    ///
+    /// Timers run on through the fade, so a screen may ask again. Only the first request does
+    /// anything: what must happen only on leaving belongs inside `next`.
+    void leave(const SceneFactory& next, float fadeSeconds);
+    bool isLeaving() const { return isLeaving_; }
+
+    /// The screen that a node is part of.
+    static Screen& of(Node& node);
+
+    /// Controls to keep out of the share picture that its table of tags cannot reach.
+    virtual std::vector<Node*> unsharedControls() { return {}; }
+
+protected:
+    explicit Screen(const std::string& analyticsName);
+
+    /// The first finger of the touch being handled, in the screen's own space.
+    Vec2 touch_point;
+
+    bool isTouched(const Node* node) const { return node->box().holds(touch_point); }
+
+    // `touch_point` is up to date when these are called.
+    virtual void onTouchBegan(Touches /*touches*/) {}
+    virtual void onTouchMoved(Touches /*touches*/) {}
+    virtual void onTouchEnded(Touches /*touches*/) {}
+
+    /// Unless overridden, `leaveForMap(1)`.
+    void backKeyPressed() override;
+
+    /// Cuts every clip and fades to the level map.
+    void leaveForMap(float fadeSeconds);
+
+    void lockTouchFor(float seconds);
+
+    enum class GearSide { Left, Right };
+    SettingPanel* addSettingPanel(GearSide side = GearSide::Left, int z = 100000);
+
+    /// The horizontal scale that a squeeze ends on.
+    virtual float restingWidth() const { return 1; }
+
+private:
+    void touchesBegan(Touches touches) final;
+    void touchesMoved(Touches touches) final;
+    void touchesEnded(Touches touches) final;
+
+    void ScaleMyView_Init();
+    void ScaleMyView();
+    float anchorForSqueeze();
+
+    bool isLeaving_ = false;
+};
+
+/// Gives a screen its two factories: `class ToyRoom final : public ScreenOf<ToyRoom>`.
+template <class Self, class Base = Screen>
+class ScreenOf : public Base {
+public:
+    static std::shared_ptr<Self> create() { return std::make_shared<Self>(); }
+    static ScenePtr scene() { return Scene::holding(create()); }
+
+protected:
+    explicit ScreenOf(const std::string& analyticsName) : Base(analyticsName) {}
+};
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+// A launched game for one test, which fails if any asset was missing.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "players/player.h"
+
+namespace zv {
+
+using namespace testing;  // NOLINT(google-build-using-namespace): tests read better without it.
+
+class Game : public Player {
+public:
+    using Player::Player;
+
+    /// Straight to a screen, and on until it takes touches.
+    explicit Game(std::string_view screen, int number = 1) {
+        open(screen, number);
+        waitForTouch();
+    }
+
+    ~Game() override { EXPECT_THAT(noted("missing"), IsEmpty()); }
+
+    /// Presses the gear, waits for the items and presses share. Gives the picture that was written.
+    Image share() {
+        if (!panel()->isOpen) tap(where(*panel()->settingButton));
+        waitUntil([this] { return panel()->shareButton->enabled; }, "the share button");
+        tap(where(*panel()->shareButton));
+        return Image::load(writablePath("Image_Save.png"));
+    }
+};
+
+/// For points and for pixels.
+MATCHER_P2(IsNear, wanted, tolerance, "") {
+    for (int i = 0; i < arg.length(); ++i) {
+        if (std::abs(static_cast<float>(arg[i]) - static_cast<float>(wanted[i])) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace zv
+
+namespace glm {
+
+template <length_t N, class T>
+void PrintTo(const vec<N, T>& vector, std::ostream* out) {
+    for (int i = 0; i < N; ++i) *out << (i == 0 ? "(" : ", ") << +vector[i];
+    *out << ')';
+}
+
+}  // namespace glm
