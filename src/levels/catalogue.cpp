@@ -1,6 +1,7 @@
 #include "levels/catalogue.h"
 
 #include "levels/bag_and_colouring/pens.h"
+#include "levels/classroom_and_lunch/dress_up.h"
 #include "shell/level_map.h"
 #include "shell/splash.h"
 #include "shell/title.h"
@@ -14,10 +15,9 @@ constexpr ScreenEntry entry(std::string_view name, int level) {
 }
 
 constexpr std::array kScreens{
-    entry<SplashScreen>("SplashScreen", 0),
-    entry<MainScreen>("MainScreen", 0),
-    entry<Level_screen>("Level_screen", 0),
-    entry<View1_Bag>("View1_Bag", 1),
+    entry<SplashScreen>("SplashScreen", 0),   entry<MainScreen>("MainScreen", 0),
+    entry<Level_screen>("Level_screen", 0),   entry<View1_Bag>("View1_Bag", 1),
+    entry<View5_DressUp>("View5_DressUp", 7),
 };
 
 }  // namespace
