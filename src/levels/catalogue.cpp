@@ -1,5 +1,7 @@
 #include "levels/catalogue.h"
 
+#include "levels/bag_and_colouring/bag_decorating.h"
+#include "levels/bag_and_colouring/bag_packing.h"
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
 #include "shell/level_map.h"
@@ -15,8 +17,12 @@ constexpr ScreenEntry entry(std::string_view name, int level) {
 }
 
 constexpr std::array kScreens{
-    entry<SplashScreen>("SplashScreen", 0),   entry<MainScreen>("MainScreen", 0),
-    entry<Level_screen>("Level_screen", 0),   entry<View1_Bag>("View1_Bag", 1),
+    entry<SplashScreen>("SplashScreen", 0),
+    entry<MainScreen>("MainScreen", 0),
+    entry<Level_screen>("Level_screen", 0),
+    entry<View1_Bag>("View1_Bag", 1),
+    entry<View3_Bag_Pack>("View3_Bag_Pack", 2),
+    entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
     entry<View5_DressUp>("View5_DressUp", 7),
 };
 

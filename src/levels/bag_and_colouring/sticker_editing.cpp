@@ -1,0 +1,147 @@
+// The touches of the decorating screen. Stickers come before the buttons, and the newest first.
+
+#include "levels/bag_and_colouring/bag_decorating.h"
+
+namespace zv {
+namespace {
+
+// Where a dragging finger takes the sticker along. Each axis stops at its own limits, so that the
+// sticker slides along the edge of the bag.
+constexpr Vec2 kDragLow{370, 20};
+constexpr Vec2 kDragHigh{700, 400};
+constexpr float kAboveFinger = 100;
+
+// A finger tends to land below what it aims at.
+constexpr Vec2 kCrossReach{100, 100};
+constexpr Vec2 kCrossReachOffset{0, -35};
+
+constexpr Vec2 kThrownAway{15000, 1221};
+
+constexpr int kDraggedZ = 50;
+constexpr int kDroppedZ = 20;
+
+}  // namespace
+
+void View3_Bag_Decoration::onTouchBegan(Touches touches) {
+    playWithToys();
+    if (selectedTag != 0 && touches.size() == 2) fingerMode = FingerMode::PinchAndTwist;
+    if (pickOrDeleteNearCross()) return;
+    deleteUnderCross();
+
+    if (isDeleteMode) leaveDeleteMode();
+    if (deleteButton->opacity != 0 && isTouched(deleteButton)) enterDeleteMode();
+    if (isTouched(doneButton)) pressDone();
+    if (nextArrow->visible && isTouched(nextArrow)) pressNext();
+}
+
+void View3_Bag_Decoration::onTouchMoved(Touches touches) {
+    Sprite* sticker = selectedSticker();
+    if (!sticker) return;
+
+    sp_bag_deco->visible = false;
+    if (touches.size() == 2) {
+        fingerMode = FingerMode::PinchAndTwist;
+        twoFingers.apply(*sticker, touches[0], touches[1]);
+    } else if (touches.size() == 1 && fingerMode == FingerMode::Drag) {
+        drag(*sticker);
+    }
+}
+
+void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
+    sp_bag_deco->visible = true;
+    if (Sprite* sticker = selectedSticker()) sticker->setZ(kDroppedZ);
+    selectedTag = 0;
+
+    if (stickerCount == 0) {
+        deleteButton->opacity = 0;
+        leaveDeleteMode();
+    }
+}
+
+bool View3_Bag_Decoration::pickOrDeleteNearCross() {
+    for (const auto& [sprite, cross] : stickers) {
+        if (isTouched(sprite)) {
+            pick(*sprite);
+            return true;
+        }
+        const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
+        const Rect reach = Rect::around(crossCentre + kCrossReachOffset, kCrossReach);
+        if (cross->visible && reach.holds(touch_point)) {
+            audio().play("tap button.mp3");
+            giveUp(*sprite);
+            sprite->position = kThrownAway;
+            after(0.25f, &View3_Bag_Decoration::Show_Close_Btn);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// For the part of a cross that lies beyond `kCrossReach`: its top, or more on a large sticker.
+void View3_Bag_Decoration::deleteUnderCross() {
+    const auto hit = std::ranges::find_if(stickers, [this](const Sticker& sticker) {
+        const Vec2 onSticker = untransformed(sticker.sprite->toParent(), touch_point);
+        return sticker.cross->visible && sticker.cross->box().holds(onSticker);
+    });
+    if (hit == stickers.end()) return;
+
+    giveUp(*hit->sprite);
+    hit->sprite->removeFromParent();
+    stickers.erase(hit);
+}
+
+void View3_Bag_Decoration::pick(Sprite& sticker) {
+    audio().stopAllEffects();
+    selectedTag = sticker.tag;
+    fingerMode = FingerMode::Drag;
+    sticker.position.y = touch_point.y;
+}
+
+void View3_Bag_Decoration::drag(Sprite& sticker) {
+    const auto [x, y] = std::pair{touch_point.x, touch_point.y};
+    sticker.setZ(kDraggedZ);
+    if (kDragLow.x <= x && x <= kDragHigh.x) sticker.position.x = x;
+    if (kDragLow.y <= y && y <= kDragHigh.y) sticker.position.y = y + kAboveFinger;
+}
+
+/// Neither its flight nor a finger that still holds it may bring a deleted sticker back.
+void View3_Bag_Decoration::giveUp(Sprite& sticker) {
+    --stickerCount;
+    if (sticker.tag == selectedTag) selectedTag = 0;
+    if (&sticker != newestSticker) return;
+
+    sticker.stopActions();
+    Change_Clipart_Moving_Tag();
+    newestSticker = newestCross = nullptr;
+}
+
+Sprite* View3_Bag_Decoration::selectedSticker() const {
+    for (const Sticker& sticker : stickers) {
+        if (sticker.sprite->tag == selectedTag) return sticker.sprite;
+    }
+    return nullptr;
+}
+
+void View3_Bag_Decoration::enterDeleteMode() {
+    playClick();
+    deleteButton->stopActions();
+    deleteButton->run(squash(0.35f));
+    isDeleteMode = true;
+    Show_Close_Btn();
+}
+
+void View3_Bag_Decoration::leaveDeleteMode() {
+    isDeleteMode = false;
+    cancel(&View3_Bag_Decoration::Show_Close_Btn);  // Nothing would hide those crosses again.
+    Hide_Close_Btn();
+}
+
+void View3_Bag_Decoration::Show_Close_Btn() {
+    for (const Sticker& sticker : stickers) sticker.cross->visible = true;
+}
+
+void View3_Bag_Decoration::Hide_Close_Btn() {
+    for (const Sticker& sticker : stickers) sticker.cross->visible = false;
+}
+
+}  // namespace zv

@@ -1,0 +1,200 @@
+#include "levels/shared/clips.h"
+#include "support/game.h"
+
+namespace zv {
+namespace {
+
+constexpr Vec2 kDelete{695, 685};
+constexpr Vec2 kDone{840, 80};
+constexpr Vec2 kBareWall{350, 720};
+
+// From the middle of a sticker to its cross, and to the cross's top, which is tested separately.
+constexpr Vec2 kOnCross{-60, 0};
+constexpr Vec2 kOnTopOfCross{-60, 22};
+
+std::string button(int kind) { return fmt::format("View3_Decorate_Btn_{}.png", kind); }
+std::string sticker(int kind) { return fmt::format("View3_Decorate_Object_{}.png", kind); }
+
+struct BagDecorating : Test {
+    Game game{"View3_Bag_Decoration"};
+
+    void letTheStripLand() { game.wait(2); }
+
+    Sprite& stick(int kind, Vec2 at) {
+        game.tap(button(kind));
+        game.wait(1.6);
+        game.drag(game.where(sticker(kind)), at - Vec2{0, 100}, 0.1);
+        return game.sprite(sticker(kind));
+    }
+};
+
+TEST(Level2, PlaysFromTheMapIntoColouring) {
+    Game game{"Level_screen"};
+    game.pickLevel(2);
+    game.finishScreen();
+    ASSERT_EQ(game.screenName(), "View3_Bag_Decoration");
+    game.finishScreen();
+
+    EXPECT_EQ(game.screenName(), "Level_screen");
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 8);
+    EXPECT_EQ(game.timesHeard("sparkle for sticker.mp3"), 3);
+    EXPECT_THAT(game.noted("screen"), IsSupersetOf({"ZNDV_Bag_Pack", "ZNDV_Bag_Decoration"}));
+    EXPECT_THAT(game.noted("host"), Contains("multitouchon"));
+}
+
+TEST_F(BagDecorating, EachButtonSendsItsStickerToTheBagOneAtATime) {
+    game.wait(1.2);
+    game.tap(button(1));  // The strip has not come to rest.
+    game.wait(0.8);
+    EXPECT_FALSE(game.sees("View3_delete_button.png"));
+
+    for (int kind = 1; kind <= 10; ++kind) {
+        game.tap(button(kind));
+        game.wait(1.3);
+        game.tap(button(kind));
+        game.wait(0.2);
+        ASSERT_THAT(game.sprites(sticker(kind)), SizeIs(1));
+        EXPECT_TRUE(Rect::between({400, 150}, {750, 400}).holds(game.where(sticker(kind))));
+    }
+    EXPECT_THAT(game.noted("sound"), Contains(AnyOfArray(kPlacingPraise)).Times(10));
+    EXPECT_TRUE(game.sees("View3_delete_button.png"));
+
+    game.back();
+    game.waitForScreen("Level_screen");
+}
+
+TEST_F(BagDecorating, TheNewestStickerIsDraggedAndStaysOnTheBag) {
+    letTheStripLand();
+    const Sprite& older = stick(1, {500, 300});
+    const Sprite& newer = stick(2, {500, 300});
+
+    game.down({510, 320});
+    EXPECT_EQ(newer.position, Vec2(500, 320));
+    for (const auto& [finger, expected] : {std::pair{Vec2{600, 200}, Vec2{600, 300}},
+                                           {{800, 100}, {600, 200}},
+                                           {{400, 450}, {400, 200}},
+                                           {{300, 10}, {400, 200}}}) {
+        game.move(finger);
+        EXPECT_EQ(newer.position, expected);
+    }
+    EXPECT_FALSE(game.sees("Setting_setting.png"));
+    game.up();
+    EXPECT_TRUE(game.sees("Setting_setting.png"));
+    EXPECT_EQ(older.position, Vec2(500, 300));
+}
+
+TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {500, 300});
+    game.down({530, 300}, 0);
+    game.down({430, 300}, 1);
+    for (const auto& [secondX, scale] : {std::pair{380, 1.5f}, {280, 2}, {500, 1}}) {
+        game.move({secondX, 300}, 1);
+        EXPECT_NEAR(star.scale.x, scale, 0.001);
+    }
+    game.move({500, 330}, 0);
+    EXPECT_NEAR(star.rotation, -90, 0.01);
+
+    // Neither three fingers nor the one that is left over do anything.
+    game.down(kBareWall, 2);
+    game.move({450, 300}, 0);
+    game.up(2);
+    game.up(1);
+    game.move({600, 200}, 0);
+    EXPECT_NEAR(star.rotation, -90, 0.01);
+    EXPECT_EQ(star.position, Vec2(500, 300));
+}
+
+TEST_F(BagDecorating, CrossesDeleteOnlyInDeleteMode) {
+    letTheStripLand();
+    const Vec2 first = stick(1, {420, 480}).position;
+    const Vec2 second = stick(2, {660, 480}).position;
+    const Vec2 third = stick(3, {540, 130}).position;
+    game.tap(first + kOnCross);
+    EXPECT_TRUE(game.sees(sticker(1)));
+
+    game.tap(kDelete);
+    game.tap(first + kOnCross);
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees(sticker(1)));
+    EXPECT_TRUE(game.sees("close_clip.png"));
+
+    game.tap(second + kOnTopOfCross);
+    EXPECT_FALSE(game.sees(sticker(2)));
+    EXPECT_FALSE(game.sees("close_clip.png"));
+
+    game.tap(kDelete);
+    game.tap(third + kOnCross);
+    EXPECT_FALSE(game.sees("View3_delete_button.png"));
+}
+
+TEST_F(BagDecorating, NoCrossOutlivesDeleteMode) {
+    letTheStripLand();
+    stick(1, {420, 480});
+    const Vec2 doomed = stick(2, {660, 480}).position;
+    game.tap(kDelete);
+    game.tap(doomed + kOnCross);
+    game.tap(kDone);
+    game.wait(0.5);
+
+    EXPECT_TRUE(game.sees(sticker(1)));
+    EXPECT_FALSE(game.sees("close_clip.png"));
+}
+
+TEST_F(BagDecorating, AStickerDeletedInFlightStaysGoneAndFreesTheButtons) {
+    letTheStripLand();
+    for (int kind = 1; const Vec2& aim : {kOnCross, kOnTopOfCross}) {
+        game.tap(button(kind));
+        ASSERT_TRUE(game.sees(sticker(kind)));
+        game.tap(kDelete);
+        game.wait(0.4);
+        game.tap(game.where(sticker(kind)) + aim);
+        game.wait(0.1);
+        EXPECT_FALSE(game.sees(sticker(kind++)));
+    }
+    game.tap(button(3));
+    EXPECT_TRUE(game.sees(sticker(3)));
+}
+
+TEST_F(BagDecorating, AStickerDeletedUnderAnotherFingerIsNotDraggedBack) {
+    letTheStripLand();
+    const Vec2 at = stick(1, {500, 300}).position;
+    game.tap(kDelete);
+    game.down(at, 0);
+    game.down(at + kOnCross, 1);
+    game.cancel(1);
+    game.move({600, 200}, 0);
+
+    EXPECT_FALSE(game.sees(sticker(1)));
+}
+
+TEST_F(BagDecorating, WhatDoneSendsAwayStaysAwayEvenWhileItIsFalling) {
+    game.tap({950, 270});  // Next is not there yet.
+    game.wait(0.3);
+    game.tap(kDone);
+    game.wait(3);
+
+    for (const std::string& gone : Names{button(1), "View3_Decorate_panel.png", "Done_Btn.png"})
+        EXPECT_FALSE(game.sees(gone)) << gone;
+    EXPECT_TRUE(game.sees("setting_next.png"));
+    EXPECT_TRUE(game.isInvitedBack());
+    game.returnToMap();
+}
+
+TEST_F(BagDecorating, TheSharePictureShowsStickersWithoutCrossesOrControls) {
+    letTheStripLand();
+    const Vec2 at = stick(1, {500, 380}).position;
+    game.tap(kDelete);
+    const Image screen = game.shot();
+    const Image shared = game.share();
+
+    const auto isShared = [&](Pixels point) { return shared.at(point) == screen.at(point); };
+    EXPECT_TRUE(isShared(at + Vec2{0, 15}));
+    for (const Vec2& control : {at + kOnCross, kDelete, kDone, Vec2{93, 626}, Vec2{143, 350}})
+        EXPECT_FALSE(isShared(control)) << PrintToString(control);
+    EXPECT_TRUE(game.sees("close_clip.png"));
+    EXPECT_FALSE(game.sees("setting_next.png"));
+}
+
+}  // namespace
+}  // namespace zv
