@@ -2,6 +2,7 @@
 
 #include "levels/bag_and_colouring/bag_decorating.h"
 #include "levels/bag_and_colouring/bag_packing.h"
+#include "levels/bag_and_colouring/colouring.h"
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
 #include "shell/level_map.h"
@@ -16,6 +17,7 @@ constexpr ScreenEntry entry(std::string_view name, int level) {
     return {name, &typeid(T), &T::scene, level};
 }
 
+// clang-format off
 constexpr std::array kScreens{
     entry<SplashScreen>("SplashScreen", 0),
     entry<MainScreen>("MainScreen", 0),
@@ -23,8 +25,10 @@ constexpr std::array kScreens{
     entry<View1_Bag>("View1_Bag", 1),
     entry<View3_Bag_Pack>("View3_Bag_Pack", 2),
     entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
+    entry<Drawing_view>("Drawing_view", 3),
     entry<View5_DressUp>("View5_DressUp", 7),
 };
+// clang-format on
 
 }  // namespace
 
