@@ -5,6 +5,7 @@
 #include "levels/bag_and_colouring/colouring.h"
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
+#include "levels/classroom_and_lunch/maths_board.h"
 #include "shell/level_map.h"
 #include "shell/splash.h"
 #include "shell/title.h"
@@ -27,6 +28,7 @@ constexpr std::array kScreens{
     entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
     entry<Drawing_view>("Drawing_view", 3),
     entry<View5_DressUp>("View5_DressUp", 7),
+    entry<View7_Math_View>("View7_Math_View", 8),
 };
 // clang-format on
 
