@@ -1,9 +1,9 @@
 #include "levels/bag_and_colouring/bag_decorating.h"
 
 #include "engine/core/log.h"
+#include "levels/bag_and_colouring/colouring.h"
 #include "services/extra_actions.h"
 #include "services/host_bridge.h"
-#include "shell/level_map.h"
 
 namespace zv {
 namespace {
@@ -165,7 +165,7 @@ void View3_Bag_Decoration::pressNext() {
     nextArrow->run(sequence(squash(0.35f), call([this] { Navigate(); })));
 }
 
-void View3_Bag_Decoration::Navigate() { leave(Level_screen::scene, 0.5f); }
+void View3_Bag_Decoration::Navigate() { leave(Drawing_view::scene, 0.5f); }
 
 std::vector<Node*> View3_Bag_Decoration::unsharedControls() {
     std::vector<Node*> crosses;

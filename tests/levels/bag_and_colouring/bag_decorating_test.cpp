@@ -35,7 +35,7 @@ TEST(Level2, PlaysFromTheMapIntoColouring) {
     ASSERT_EQ(game.screenName(), "View3_Bag_Decoration");
     game.finishScreen();
 
-    EXPECT_EQ(game.screenName(), "Level_screen");
+    EXPECT_EQ(game.screenName(), "Drawing_view");
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 8);
     EXPECT_EQ(game.timesHeard("sparkle for sticker.mp3"), 3);
     EXPECT_THAT(game.noted("screen"), IsSupersetOf({"ZNDV_Bag_Pack", "ZNDV_Bag_Decoration"}));

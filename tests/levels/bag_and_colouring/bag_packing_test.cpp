@@ -108,6 +108,8 @@ TEST_F(BagPacking, TheZipWaitsForTheVoiceAndNextWaitsForTheZip) {
     game.tap(kZip);
     EXPECT_TRUE(game.sees("View3_close_bag.png"));
     EXPECT_EQ(game.timesHeard("bag tap Zip close.mp3"), 1);
+    const Pixel onNext = game.shot().at({960, 725});
+    EXPECT_NE(game.share().at({960, 725}), onNext) << "Next is in the share picture";
 
     game.tap({960, 700});
     game.back();  // Too late.
