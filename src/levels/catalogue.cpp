@@ -31,9 +31,9 @@ constexpr std::array kScreens{
     entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
     entry<Drawing_view>("Drawing_view", 3),
     entry<View5_Bus_Innerview>("View5_Bus_Innerview", 5),
-entry<Hand_wash_view>("Hand_wash_view", 5),
-entry<View6_Hand_Wash>("View6_Hand_Wash", 5),
-entry<View5_DressUp>("View5_DressUp", 7),
+    entry<Hand_wash_view>("Hand_wash_view", 5),
+    entry<View6_Hand_Wash>("View6_Hand_Wash", 5),
+    entry<View5_DressUp>("View5_DressUp", 7),
     entry<View7_Math_View>("View7_Math_View", 8),
 };
 // clang-format on
