@@ -6,7 +6,10 @@
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
 #include "levels/classroom_and_lunch/maths_board.h"
+#include "levels/clock_and_bus/bus_decoration.h"
+#include "levels/clock_and_bus/bus_drive.h"
 #include "levels/clock_and_bus/bus_interior.h"
+#include "levels/clock_and_bus/bus_wash.h"
 #include "levels/clock_and_bus/hand_washing.h"
 #include "levels/clock_and_bus/hand_washing_still.h"
 #include "shell/level_map.h"
@@ -30,8 +33,11 @@ constexpr std::array kScreens{
     entry<View3_Bag_Pack>("View3_Bag_Pack", 2),
     entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
     entry<Drawing_view>("Drawing_view", 3),
+    entry<View6_Moving_Bus>("View6_Moving_Bus", 5),
+    entry<View5_Bus_cleaning>("View5_Bus_cleaning", 5),
     entry<View5_Bus_Innerview>("View5_Bus_Innerview", 5),
     entry<Hand_wash_view>("Hand_wash_view", 5),
+    entry<Bus_Decoration>("Bus_Decoration", 5),
     entry<View6_Hand_Wash>("View6_Hand_Wash", 5),
     entry<View5_DressUp>("View5_DressUp", 7),
     entry<View7_Math_View>("View7_Math_View", 8),

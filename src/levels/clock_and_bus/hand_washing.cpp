@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "levels/clock_and_bus/bus_decoration.h"
 #include "levels/shared/sparkles.h"
 #include "services/particle_setup.h"
-#include "shell/level_map.h"
 
 namespace zv {
 namespace {
@@ -324,6 +324,6 @@ void Hand_wash_view::phase_complete() {
     after(1, &Hand_wash_view::Navigate);
 }
 
-void Hand_wash_view::Navigate() { leave(Level_screen::scene, 0.5f); }
+void Hand_wash_view::Navigate() { leave(Bus_Decoration::scene, 0.5f); }
 
 }  // namespace zv

@@ -33,7 +33,7 @@ TEST_F(HandWashing, PlaysFromTheSoapToTheNextScreen) {
     const double start = game.now();
     game.finishScreen();
 
-    EXPECT_EQ(game.screenName(), "Level_screen");
+    EXPECT_EQ(game.screenName(), "Bus_Decoration");
     EXPECT_LT(game.now() - start, 40);
     for (const char* clip : {"WASH THE DIRTY HANDS PROPERLY .mp3", "PERFECT .mp3", "Tap_On.mp3",
                              "LOVELY .mp3", "YIPPIE YOUR HANDS ARE CLEAN NOW.mp3"}) {

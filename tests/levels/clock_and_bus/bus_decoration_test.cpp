@@ -1,0 +1,114 @@
+#include "support/game.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kCatThumb = "Decoration_View_Sticker_1_1.png";
+constexpr const char* kCat = "Decoration_View_Use_Sticker_1_1.png";
+constexpr const char* kDustbin = "Decoration_View_recycle-2.png";
+
+struct BusDecoration : Test {
+    Game game{"Bus_Decoration"};
+
+    void openCategory(const char* button) {
+        game.wait(0.3);
+        game.tap(button);
+        game.wait(3);
+    }
+
+    /// A cat in the middle of the bus, with the finger still on it.
+    Sprite& holdACat() {
+        openCategory("Decoration_View_Panel_sticker_1.png");
+        game.tap(kCatThumb);
+        game.down(game.where(kCat));
+        game.slide({600, 300}, 0.4);
+        return game.sprite(kCat);
+    }
+};
+
+TEST_F(BusDecoration, DoneComesWithTheThirdCategoryAndNextWithDone) {
+    while (!game.sees("Decoration_View_Use_Sticker_2_5.png") && game.now() < 60) {
+        ASSERT_FALSE(game.sees("Done_Btn.png"));
+        game.takeTurn();
+    }
+    EXPECT_TRUE(game.sees("Done_Btn.png"));
+    game.tap({950, 270});
+    game.wait(3);
+    EXPECT_EQ(game.timesHeard("particle 2.mp3"), 1);
+    EXPECT_FALSE(game.sees("setting_next.png"));
+
+    game.tap("Done_Btn.png");
+    game.wait(1.5);
+    EXPECT_TRUE(game.isInvitedBack());
+    EXPECT_FALSE(game.sees("Done_Btn.png"));
+
+    game.tap("setting_next.png");
+    game.back();
+    game.waitForScreen("Level_screen");
+}
+
+TEST_F(BusDecoration, AWheelReplacesTheLastAndComesOffWhenChosenAgain) {
+    openCategory("Decoration_View_Panel_wheel.png");
+    for (const auto& [number, onTheBus] : {std::pair{1, "Decoration_View_Use_Wheel_1.png"},
+                                           std::pair{10, "Decoration_View_Use_Wheel_10.png"},
+                                           std::pair{10, "Decoration_View_bus_wheel.png"}}) {
+        const std::string thumbnail = fmt::format("Decoration_View_Wheel_1_{}.png", number);
+        game.tap(thumbnail);
+        game.tap(thumbnail);  // Too soon: it is still bouncing.
+        game.wait(0.9);
+        EXPECT_THAT(game.sprites(onTheBus), SizeIs(2)) << onTheBus;
+    }
+}
+
+TEST_F(BusDecoration, StickersAddedByTwoFingersAtOnceCanBothBeThrownAway) {
+    constexpr const char* kDog = "Decoration_View_Use_Sticker_1_2.png";
+    openCategory("Decoration_View_Panel_sticker_1.png");
+    game.down(game.where(kCatThumb));
+    game.down(game.where("Decoration_View_Sticker_1_2.png"), 1);
+    game.up();
+    game.up(1);
+
+    for (const char* sticker : {kDog, kCat}) {
+        game.drag(game.where(sticker), {800, 130}, 0.5);
+        game.wait(1.5);
+        EXPECT_FALSE(game.sees(sticker)) << sticker;
+        EXPECT_FALSE(game.sees(kDustbin));
+        EXPECT_TRUE(game.sees("Setting_setting.png"));
+    }
+    EXPECT_EQ(game.timesHeard("put in dust bin.mp3"), 2);
+}
+
+TEST_F(BusDecoration, ADraggedStickerKeepsOffThePanelAndOnlyTheFingerFindsTheDustbin) {
+    const Sprite& cat = holdACat();
+    EXPECT_EQ(game.where(kDustbin), Vec2(800, 80));
+    EXPECT_FALSE(game.sees("Setting_setting.png"));
+
+    game.move({200, 400});
+    EXPECT_EQ(cat.position, Vec2(600, 400));
+    game.move({500, 40});
+    EXPECT_EQ(cat.position, Vec2(500, 400));
+    game.move({800, 160});
+    game.up();
+    game.wait(1);
+    EXPECT_EQ(game.where(cat), Vec2(800, 160));
+    EXPECT_FALSE(game.sees(kDustbin));
+}
+
+TEST_F(BusDecoration, TwoFingersGrowAndTurnAStickerWhereItIs) {
+    const Sprite& cat = holdACat();
+    game.move({600, 300});
+    game.down({560, 300}, 1);
+    game.slide({540, 300}, 0.2, 1);
+    EXPECT_NEAR(cat.scale.x, 1.5, 0.01);
+    game.slide({300, 300}, 0.2, 1);
+    EXPECT_EQ(cat.scale, Vec2(2));
+
+    game.move({640, 300});
+    const float before = cat.rotation;
+    game.slide({600, 340}, 0.2);
+    EXPECT_NEAR(cat.rotation - before, -90, 0.1);
+    EXPECT_EQ(cat.position, Vec2(600, 300));
+}
+
+}  // namespace
+}  // namespace zv
