@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "levels/classroom_and_lunch/maths_board.h"
 #include "levels/shared/clips.h"
-#include "shell/level_map.h"
 
 namespace zv {
 namespace {
@@ -294,7 +294,7 @@ void View5_DressUp::pressNext() {
     after(1, &View5_DressUp::Navigate);
 }
 
-void View5_DressUp::Navigate() { leave(Level_screen::scene, 0.5f); }
+void View5_DressUp::Navigate() { leave(View7_Math_View::scene, 0.5f); }
 
 void View5_DressUp::Right_Appreciation_Sound() { playOneOf(kClassroomPraise); }
 

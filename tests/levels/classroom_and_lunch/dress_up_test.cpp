@@ -87,7 +87,9 @@ TEST_F(DressUp, PlaysThroughAllFourCategoriesToTheSums) {
 
     game.tap(kNext);
     game.back();  // Too late.
-    game.waitForScreen("Level_screen");
+    game.waitForScreen("View7_Math_View");
+    game.finishLevel();
+    EXPECT_TRUE(game.isInvitedBack());
 }
 
 TEST_F(DressUp, EveryItemReplacesTheOneBeforeAndLeavesTheRestAlone) {
