@@ -6,6 +6,7 @@
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
 #include "levels/classroom_and_lunch/maths_board.h"
+#include "levels/classroom_and_lunch/shape_puzzle.h"
 #include "levels/clock_and_bus/bus_decoration.h"
 #include "levels/clock_and_bus/bus_drive.h"
 #include "levels/clock_and_bus/bus_interior.h"
@@ -39,6 +40,7 @@ constexpr std::array kScreens{
     entry<Hand_wash_view>("Hand_wash_view", 5),
     entry<Bus_Decoration>("Bus_Decoration", 5),
     entry<View6_Hand_Wash>("View6_Hand_Wash", 5),
+    entry<View4_Shape_Puzzle>("View4_Shape_Puzzle", 6),
     entry<View5_DressUp>("View5_DressUp", 7),
     entry<View7_Math_View>("View7_Math_View", 8),
 };

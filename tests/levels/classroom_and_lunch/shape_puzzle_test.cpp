@@ -1,0 +1,128 @@
+#include "players/shape_puzzle.h"
+
+#include "engine/nodes/particle_system.h"
+#include "levels/classroom_and_lunch/puzzle_pictures.h"
+#include "services/particle_setup.h"
+#include "shell/game_state.h"
+#include "support/game.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kPuzzle = "View4_Shape_Puzzle";
+constexpr const char* kInstruction = "IT'S PUZZLE TIME NOW.mp3";
+constexpr const char* kBravo = "WOW YOU SOLVE THE PUZZLES BRAVO .mp3";
+constexpr int kFlower = 6;
+
+void solvePicture(Game& game) {
+    for (const int solved = game.timesHeard(kBravo); game.timesHeard(kBravo) == solved;) {
+        if (game.now() > 1000) throw Stuck{"the picture cannot be finished"};
+        game.takeTurn();
+    }
+    game.waitForTouch();
+}
+
+TEST(ShapePuzzle, PlaysAllTenPicturesToTheMapThoughNextIsTappedTwice) {
+    Game game{kPuzzle};
+    for (int picture = 1; picture <= 10; ++picture) {
+        ASSERT_TRUE(game.sees(fmt::format("View4_Shape_{}.png", picture)));
+        solvePicture(game);
+        if (picture == 10) break;
+
+        EXPECT_FALSE(game.isInvitedBack());
+        game.tap("setting_next.png");
+        game.wait(0.2);
+        game.tap("setting_next.png");
+        game.wait(1.2);
+        game.waitForTouch();
+    }
+
+    EXPECT_TRUE(game.isInvitedBack());
+    EXPECT_FALSE(game.sees("setting_next.png"));
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 98);
+    EXPECT_EQ(game.timesHeard("Other button.mp3"), 98 + 9 + 1);  // Pieces, Next and the gear.
+    EXPECT_EQ(game.timesHeard(kInstruction), 1);
+    game.returnToMap();
+}
+
+TEST(ShapePuzzle, EveryPieceCanBeTakenWhereItWaitsAndGoesBackFromEmptySpace) {
+    for (int picture = 1; picture <= kPuzzlePictures; ++picture) {
+        Game game{kPuzzle, picture};
+        for (int number = 1; const PuzzlePiece& row : puzzlePieces(picture)) {
+            SCOPED_TRACE(fmt::format("picture {}, piece {}", picture, number));
+            const Sprite& piece = puzzlePiece(game, number++);
+            EXPECT_THAT(piece.size(),
+                        Truly([](Vec2 size) { return std::min(size.x, size.y) >= 60; }));
+
+            // Where two pieces overlap, one of these grips is on this one alone.
+            const bool isTaken = std::ranges::any_of(
+                std::array{Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}}, [&](Vec2 offCentre) {
+                    game.down(row.start + offCentre);
+                    game.move(row.start + offCentre);  // A trembling tap solves nothing.
+                    game.move({1000, 20});
+                    const bool follows = piece.position == Vec2{1000, 100};
+                    game.up();
+                    game.wait(0.55);
+                    return follows;
+                });
+            EXPECT_TRUE(isTaken);
+            EXPECT_THAT(piece.position, IsNear(row.start, 0.01));
+            EXPECT_EQ(piece.z(), 20);
+        }
+    }
+}
+
+TEST(ShapePuzzle, WrongPlacesAreRefusedOncePerDrag) {
+    Game game{kPuzzle, kFlower};
+    const auto rows = puzzlePieces(kFlower);
+    for (int drags = 1; drags <= 2; ++drags) {
+        game.down(rows[8].start);  // A leaf, across three petals' places.
+        for (int petal = 0; petal < 3; ++petal) game.move(rows[petal].home - Vec2{0, 80});
+        EXPECT_FALSE(game.sees("Setting_setting.png"));
+        game.up();
+        game.wait(0.55);
+
+        EXPECT_TRUE(game.sees("Setting_setting.png"));
+        EXPECT_EQ(game.timesHeard("wrong put.mp3"), drags);
+    }
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 0);
+}
+
+TEST(ShapePuzzle, APetalFitsAnyFreePetalsPlaceAndStaysThere) {
+    Game game{kPuzzle, kFlower};
+    const auto rows = puzzlePieces(kFlower);
+    const Vec2 place = rows[4].home;
+    for (const Vec2& grip : {rows[0].start, rows[1].start, place}) {
+        game.down(grip);
+        game.move(place - Vec2{10, 70});
+        game.up();
+        game.wait(0.55);
+    }
+
+    EXPECT_EQ(puzzlePiece(game, 1).position, place);
+    EXPECT_THAT(puzzlePiece(game, 2).position, IsNear(rows[1].start, 0.01));
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 1);
+}
+
+TEST(ShapePuzzle, TheLastPieceBringsOneBigBurstInPlaceOfItsSmallOne) {
+    Game game{kPuzzle};
+    solvePicture(game);
+
+    EXPECT_EQ(game.timesHeard("particle 2.mp3"), 5);
+    EXPECT_THAT(game.all<ParticleSystem>(), Contains(Property(&ParticleSystem::plist, kBigBurst)));
+}
+
+TEST(ShapePuzzle, BackDuringTheNextSquashStartsAgainAtTheFirstPicture) {
+    Game game{kPuzzle, 3};
+    solvePicture(game);
+    game.tap("setting_next.png");
+    game.wait(0.8);
+    game.back();
+    game.pickLevel(6);
+
+    EXPECT_TRUE(game.sees("View4_Shape_1.png"));
+}
+
+}  // namespace
+}  // namespace zv
