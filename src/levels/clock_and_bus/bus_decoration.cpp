@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "levels/classroom_and_lunch/shape_puzzle.h"
 #include "levels/shared/sparkles.h"
 #include "services/host_bridge.h"
 #include "services/particle_setup.h"
-#include "shell/level_map.h"
 
 namespace zv {
 namespace {
@@ -283,7 +283,7 @@ void Bus_Decoration::pressNext() {
     next_button->run(sequence(squash(0.35f), call([this] { Navigate(); })));
 }
 
-void Bus_Decoration::Navigate() { leave(Level_screen::scene, 0.5f); }
+void Bus_Decoration::Navigate() { leave(View4_Shape_Puzzle::scene, 0.5f); }
 
 void Bus_Decoration::Start_Sound() {
     playOneOf(

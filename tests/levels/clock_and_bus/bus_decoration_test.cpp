@@ -44,7 +44,7 @@ TEST_F(BusDecoration, DoneComesWithTheThirdCategoryAndNextWithDone) {
 
     game.tap("setting_next.png");
     game.back();
-    game.waitForScreen("Level_screen");
+    game.waitForScreen("View4_Shape_Puzzle");
 }
 
 TEST_F(BusDecoration, AWheelReplacesTheLastAndComesOffWhenChosenAgain) {
