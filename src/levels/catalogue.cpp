@@ -5,6 +5,7 @@
 #include "levels/bag_and_colouring/colouring.h"
 #include "levels/bag_and_colouring/pens.h"
 #include "levels/classroom_and_lunch/dress_up.h"
+#include "levels/classroom_and_lunch/lunch/cooking.h"
 #include "levels/classroom_and_lunch/maths_board.h"
 #include "levels/classroom_and_lunch/shape_puzzle.h"
 #include "levels/clock_and_bus/bus_decoration.h"
@@ -43,6 +44,7 @@ constexpr std::array kScreens{
     entry<View4_Shape_Puzzle>("View4_Shape_Puzzle", 6),
     entry<View5_DressUp>("View5_DressUp", 7),
     entry<View7_Math_View>("View7_Math_View", 8),
+    entry<Cooking>("Cooking", 9),
 };
 // clang-format on
 
