@@ -12,6 +12,7 @@
 #include "levels/clock_and_bus/bus_drive.h"
 #include "levels/clock_and_bus/bus_interior.h"
 #include "levels/clock_and_bus/bus_wash.h"
+#include "levels/clock_and_bus/clock.h"
 #include "levels/clock_and_bus/hand_washing.h"
 #include "levels/clock_and_bus/hand_washing_still.h"
 #include "shell/level_map.h"
@@ -35,6 +36,7 @@ constexpr std::array kScreens{
     entry<View3_Bag_Pack>("View3_Bag_Pack", 2),
     entry<View3_Bag_Decoration>("View3_Bag_Decoration", 2),
     entry<Drawing_view>("Drawing_view", 3),
+    entry<View2_Clock>("View2_Clock", 4),
     entry<View6_Moving_Bus>("View6_Moving_Bus", 5),
     entry<View5_Bus_cleaning>("View5_Bus_cleaning", 5),
     entry<View5_Bus_Innerview>("View5_Bus_Innerview", 5),
