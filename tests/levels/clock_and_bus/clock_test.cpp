@@ -132,17 +132,17 @@ TEST_F(Clock, APlacedDigitCannotBeTakenOrCountedAgain) {
 
 TEST_F(Clock, AShuffledDigitStaysUprightWhereItIsLetGoIfItCanBeReachedThere) {
     goToShuffledRound();
-    const Sprite& one = clockDigit(game, 1);
-    const Vec2 home = one.position;
-    for (int tries = 0; tries < 6; ++tries) {  // At different moments of its wobble.
-        EXPECT_THAT(drop(one, kEmptySpace), IsNear(kEmptySpace, 0.01));
+    const Sprite& three = clockDigit(game, 3);  // It rests between wobbles.
+    const Vec2 home = three.position;
+    for (int tries = 0; tries < 10; ++tries) {  // At different moments of its wobble.
+        EXPECT_THAT(drop(three, kEmptySpace), IsNear(kEmptySpace, 0.01));
         game.wait(0.7);
-        EXPECT_LT(std::abs(std::remainder(one.rotation, 360)), 45);
+        EXPECT_LT(std::abs(std::remainder(three.rotation, 360)), 45);
     }
 
     const Vec2 behindTheGear = game.screen()->fromCanvas(game.where("Setting_setting.png"));
     for (const Vec2& at : {Vec2{1000, 860}, behindTheGear, kMiddleOfFace}) {
-        EXPECT_THAT(drop(one, at), IsNear(home, 0.01));
+        EXPECT_THAT(drop(three, at), IsNear(home, 0.01));
     }
     EXPECT_EQ(refusals(), 1);
 }
