@@ -136,8 +136,8 @@ TEST_F(Clock, AShuffledDigitStaysUprightWhereItIsLetGoIfItCanBeReachedThere) {
     const Vec2 home = three.position;
     for (int tries = 0; tries < 10; ++tries) {  // At different moments of its wobble.
         EXPECT_THAT(drop(three, kEmptySpace), IsNear(kEmptySpace, 0.01));
-        game.wait(0.7);
-        EXPECT_LT(std::abs(std::remainder(three.rotation, 360)), 45);
+        game.wait(1);
+        EXPECT_LT(std::abs(std::remainder(three.rotation, 360)), 10);
     }
 
     const Vec2 behindTheGear = game.screen()->fromCanvas(game.where("Setting_setting.png"));
