@@ -111,15 +111,14 @@ void Engine::draw() {
     renderer().flush();
 }
 
-void Engine::runFrame() {
-    bool newScene = false;
-    for (int due = clock_.stepsDue(std::chrono::steady_clock::now()); due > 0 && !newScene; --due) {
-        newScene = step();
+void Engine::runFrame(FrameClock::Time now) {
+    for (int due = clock_.stepsDue(now); due > 0; --due) {
+        if (!step()) continue;
+        // The time that goes into building and first drawing a screen is not taken out of its fade.
+        clock_.restart();
+        break;
     }
     draw();
-
-    // The time that went into building a screen is not taken out of its fade.
-    if (newScene) clock_.restart(std::chrono::steady_clock::now());
 }
 
 }  // namespace zv

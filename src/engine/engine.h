@@ -39,8 +39,8 @@ public:
 
     void draw();
 
-    /// Takes the steps that real time has made due, and draws.
-    void runFrame();
+    /// Takes the steps that are due at this time, and draws.
+    void runFrame(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextStep(); }
 
     struct Parts;

@@ -1,6 +1,7 @@
 #include "services/host_bridge.h"
 
 #include "engine/platform/application.h"
+#include "engine/platform/host.h"
 
 namespace zv {
 namespace {

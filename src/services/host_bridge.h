@@ -1,14 +1,11 @@
 // The game's calls into its host. A host that lacks a method is not an error: the call is skipped.
 #pragma once
 
-#include "engine/platform/host.h"
-
 namespace zv {
 
 inline constexpr const char* kSharePicture = "Image_Save.png";
 
-inline constexpr HostMethod kShowInterstitialAd{"com/tovaluk/engine/BaseActivity",
-                                                "showInterstitialAd", "()V"};
+inline constexpr const char* kBaseActivity = "com/tovaluk/engine/BaseActivity";
 
 class demoClass {
 public:

@@ -1,6 +1,7 @@
 #include "shell/zandorvy.h"
 
 #include "engine/audio/audio.h"
+#include "engine/platform/host.h"
 #include "engine/platform/store.h"
 #include "engine/scene/director.h"
 #include "services/host_bridge.h"
@@ -39,6 +40,8 @@ void Zandorvy::enterForeground() {
 
 int Zandorvy::getCurrentLanguageID() { return languageIndex(host().language()); }
 
-void Zandorvy::ShowFullScreenAd() { host().call(kShowInterstitialAd, std::nullopt); }
+void Zandorvy::ShowFullScreenAd() {
+    host().call({kBaseActivity, "showInterstitialAd", "()V"}, std::nullopt);
+}
 
 }  // namespace zv

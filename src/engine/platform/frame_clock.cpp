@@ -1,5 +1,7 @@
 #include "engine/platform/frame_clock.h"
 
+#include <utility>
+
 #include "engine/scene/director.h"
 
 namespace zv {
@@ -9,7 +11,8 @@ int FrameClock::stepsDue(Time now) {
         std::chrono::duration<double>{Director::kStepSeconds});
     constexpr auto kLongPause = 6 * kStep;
 
-    if (now - next_ > kLongPause) restart(now);
+    // Half a step out of phase, so that a display at the same rate never gets none or two.
+    if (std::exchange(isRestarted_, false) || now - next_ > kLongPause) next_ = now - kStep / 2;
     int steps = 0;
     for (; next_ <= now; next_ += kStep) ++steps;
     return steps;

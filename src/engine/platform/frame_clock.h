@@ -12,13 +12,14 @@ public:
     /// The number of steps to take now. A slow frame is made up for; a long pause is not.
     int stepsDue(Time now);
 
-    /// Forgets the time that has passed: the next step is due at `now`.
-    void restart(Time now) { next_ = now; }
+    /// The next frame takes one step, however late it comes.
+    void restart() { isRestarted_ = true; }
 
     Time nextStep() const { return next_; }
 
 private:
     Time next_;
+    bool isRestarted_ = true;
 };
 
 }  // namespace zv

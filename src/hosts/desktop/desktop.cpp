@@ -61,7 +61,7 @@ void Desktop::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
         engine_.setViewport(letterbox(window_.pixelSize()));
-        engine_.runFrame();
+        engine_.runFrame(std::chrono::steady_clock::now());
         SDL_GL_SwapWindow(window_.sdl());
         std::this_thread::sleep_until(engine_.nextFrame());
     }

@@ -57,7 +57,9 @@ double Headless::now() const { return static_cast<double>(steps_) * Director::kS
 
 void Headless::step() {
     ++steps_;
+    const auto start = std::chrono::steady_clock::now();
     engine_.step();
+    lastStepTook = std::chrono::steady_clock::now() - start;
     for (const auto& watcher : afterEachStep) watcher();
 }
 

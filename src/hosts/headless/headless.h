@@ -48,6 +48,7 @@ public:
 
     std::vector<Event> events;
     std::vector<std::function<void()>> afterEachStep;
+    std::chrono::duration<double> lastStepTook{};  ///< In real time.
 
     double now() const;
     void step();

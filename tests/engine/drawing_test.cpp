@@ -1,0 +1,197 @@
+#include "engine/actions/actions.h"
+#include "engine/core/random.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/motion_streak.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/render_target.h"
+#include "engine/platform/store.h"
+#include "engine/skeleton/skeleton.h"
+#include "support/captured_log.h"
+#include "support/stage.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kPlist = R"(<plist><dict>
+  <key>textureFileName</key><string>square.png</string> <key>maxParticles</key><real>1</real>
+  <key>particleLifespan</key><real>1</real> <key>duration</key><real>0.1</real>
+  <key>emissionRate</key><real>600</real> <key>startParticleSize</key><real>20</real>
+  <key>angle</key><real>90</real> <key>speed</key><real>200</real>
+  <key>startColorGreen</key><real>0</real>
+</dict></plist>)";
+
+constexpr const char* kAtlas = "square.png\nsize: 100,100\nbar\n  xy: 10, 10\n  size: 50, 50\n";
+
+// An arm that points right from its shoulder, 100 above the root.
+constexpr const char* kSkeleton = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "y": 100}],
+  "slots": [{"name": "sleeve", "bone": "arm", "attachment": "bar"}],
+  "skins": {"default": {"sleeve": {"bar": {"x": 50, "width": 100, "height": 20}}}},
+  "animations": {
+    "raise": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": [0.4, 0, 0.6, 1]}, {"time": 1, "angle": 180}]}},
+              "slots": {"sleeve": {"color": [{"time": 0, "color": "00ff00ff"}]}}},
+    "vanish": {"bones": {"arm": {"translate": [{"time": 0, "x": 200, "curve": "stepped"}, {"time": 1}],
+                                 "scale": [{"time": 0, "x": 2}]}},
+               "slots": {"sleeve": {"attachment": [{"time": 0.5, "name": null}]}}}}
+})";
+
+struct Drawing : Stage {
+    Drawing() {
+        write("dot.plist", kPlist);
+        write("arm.atlas", kAtlas);
+        write("arm.json", kSkeleton);
+    }
+
+    int drawCallsOf(const std::function<void()>& work) {
+        const int before = renderer().drawCalls();
+        work();
+        return renderer().drawCalls() - before;
+    }
+};
+
+TEST_F(Drawing, SpritesBlendAndBatchAndUnseenOnesCostNothing) {
+    for (const float x : {100.0f, 150.0f}) {
+        Sprite* half = layer->addSprite("square.png", {x, 100});
+        half->opacity = 128;
+        half->tint = {255, 0, 255};
+        layer->addSprite("particle_sparkle.png", {x, 100})->visible = false;
+        layer->addSprite("particle_sparkle.png", {x, 100})->opacity = 0;
+        layer->addSprite("particle_sparkle.png", {x, -100});
+    }
+    textures().removeUnused();
+
+    EXPECT_THAT(shown({60, 100}), IsNear(Pixel(128, 0, 128, 255), 1));
+    EXPECT_THAT(shown({125, 100}), IsNear(Pixel(192, 0, 192, 255), 1));
+    EXPECT_EQ(drawCallsOf([&] { game.draw(); }), 1);
+}
+
+TEST_F(Drawing, ATargetKeepsItsAlphaAndIsErasedByBoxOrByShape) {
+    layer->addSprite("square.png", {100, 100});
+    RenderTarget* target = layer->add(RenderTarget::create(kCanvas, kCentre));
+    Node* farAway = layer->add(Layer::create());
+    farAway->position = {5000, 0};
+    Sprite* sparkle = farAway->addSprite("particle_sparkle.png", {100, 100});
+    target->paint({sparkle, Sprite::create("square.png", {300, 100}).get(),
+                   Sprite::create("square.png", {500, 100}).get()});
+
+    const Image whiteOnWhite = game.shot();
+    for (int x = 60; x < 140; ++x) EXPECT_GE(whiteOnWhite.at({x, 106}).r, 254) << "a dark fringe";
+
+    sparkle->blend = kEraseBox;
+    EXPECT_EQ(drawCallsOf([&] { target->stamp(*sparkle, std::vector(300, Vec2{300, 100})); }), 1);
+    sparkle->blend = kEraseShape;
+    target->stamp(*sparkle, std::array{Vec2{500, 100}});
+    for (const auto& [at, color] : {std::pair{Pixels{325, 125}, kBlack},
+                                    {{340, 100}, kWhite},
+                                    {{500, 100}, kBlack},
+                                    {{525, 125}, kWhite}}) {
+        EXPECT_EQ(shown(at), color);
+    }
+
+    target->clear();
+    EXPECT_EQ(shown({340, 100}), kBlack);
+}
+
+TEST_F(Drawing, PicturesLabelsAndTargetsOutliveTheirContext) {
+    layer->addSprite("particle_sparkle.png", {100, 100});
+    layer->add(Label::create("+", "Some System Font", 200))->position = {800, 600};
+    RenderTarget* target = layer->add(RenderTarget::create(kCanvas, kCentre));
+    const auto brush = Sprite::create("particle_sparkle.png");
+    brush->scale = Vec2{0.2f};
+    target->stamp(*brush, std::vector(25000, Vec2{300, 300}));  // Enough to be folded into a copy.
+    target->stamp(*brush, std::array{Vec2{400, 500}});
+    const Image before = game.shot();
+
+    game.loseContext();
+    EXPECT_TRUE(game.shot().pixels == before.pixels);
+    for (const Pixels& lit : {Pixels{100, 100}, {800, 590}, {300, 300}, {400, 500}})
+        EXPECT_GT(before.at(lit).r, 200);
+    EXPECT_THAT(game.noted("notice"), ElementsAre("event_come_to_foreground"));
+    EXPECT_THAT(game.noted("host"), IsEmpty()) << "it was launched again";
+}
+
+TEST_F(Drawing, AParticleFliesFromWhereItWasBornAndThenCostsNothing) {
+    ParticleSystem* system = layer->add(ParticleSystem::create("dot.plist", {100, 100}));
+    game.wait(0.5);
+    system->position = {600, 100};
+    EXPECT_EQ(shown({100, 200}), Pixel(255, 0, 255, 255));
+    game.wait(0.6);
+    EXPECT_EQ(drawCallsOf([&] { game.draw(); }), 0);
+}
+
+TEST_F(Drawing, AStreakFadesBehindItsHead) {
+    layer->add(MotionStreak::create({1, 0.1f, 10, {}, "square.png"}, {0, 100}))
+        ->run(moveTo(1, {600, 100}));
+    game.wait(1);
+    EXPECT_NEAR(shown({300, 100}).r, 128, 6);
+    EXPECT_GT(shown({590, 100}).r, 245);
+    EXPECT_EQ(shown({300, 110}), kBlack);
+}
+
+TEST_F(Drawing, ASkeletonPlaysItsQueueAndKeepsTheColourSetFromCode) {
+    Skeleton* arm = layer->add(Skeleton::create("arm.json", "arm.atlas", {300, 200}));
+    arm->setAnimation(1, "raise", Playback::Looped);
+    arm->addAnimation(1, "vanish", Playback::Once);
+    arm->setSlotAlpha("sleeve", 0.5f);
+
+    game.wait(0.5);
+    EXPECT_THAT(shown({300, 380}), IsNear(Pixel(0, 128, 0, 255), 1));
+    EXPECT_THAT(arm->box().size, IsNear(Vec2(20, 100), 0.2));
+    game.wait(0.75);
+    EXPECT_THAT(shown({690, 300}), IsNear(Pixel(128, 128, 128, 255), 1));
+    game.wait(0.5);
+    EXPECT_TRUE(arm->box().empty());
+}
+
+TEST_F(Drawing, EachMissingOrDamagedAssetIsNamedOnce) {
+    write("torn.png", readAsset("square.png").substr(0, 60));
+    write("torn.mp3", "not a sound");
+    write("torn.json", "{\"bones\": 3}");
+    for (int twice = 0; twice < 2; ++twice) {
+        layer->addSprite("none.png", kCentre);
+        layer->addSprite("torn.png", kCentre);
+        audio().play("torn.mp3");
+        layer->add(ParticleSystem::create("none.plist"));
+        layer->add(Skeleton::create("torn.json", "arm.atlas"))
+            ->setAnimation(0, "raise", Playback::Once);
+        layer->add(Label::create("1", "none.ttf", 20));
+        game.step();
+        game.draw();
+    }
+    EXPECT_THAT(game.noted("missing"), UnorderedElementsAre("none.png", "torn.png", "torn.mp3",
+                                                            "none.plist", "torn.json", "none.ttf"));
+}
+
+std::string mutated(std::string text) {
+    const std::array<std::string, 10> kScraps{"",   "-",    "1e39", "99999999", "0",
+                                              "\"", "null", "[",    "nan",      "\n"};
+    for (int changes = 1 + randomBelow(3); changes > 0; --changes) {
+        text.replace(randomBelow(static_cast<int>(text.size())), randomBelow(4),
+                     kScraps[randomBelow(kScraps.size())]);
+    }
+    return text;
+}
+
+TEST_F(Drawing, MutatedFilesNeverCrashIt) {
+    const CapturedLog quiet;
+    for (int round = 0; round < 1500; ++round) {
+        write("arm.json", round % 3 == 0 ? kSkeleton : mutated(kSkeleton));
+        write("arm.atlas", round % 3 == 0 ? mutated(kAtlas) : kAtlas);
+        write("dot.plist", mutated(kPlist));
+        write("store.json", mutated(R"({"IsLocalAppLanguage": true, "MyMultiLanguageID": 19})"));
+
+        Store{assetPath("store.json")}.getInt("MyMultiLanguageID");
+        Node* cast = layer->add(Layer::create());
+        cast->add(ParticleSystem::create("dot.plist"));
+        Skeleton* arm = cast->add(Skeleton::create("arm.json", "arm.atlas"));
+        for (const std::string& name : arm->animationNames())
+            arm->addAnimation(0, name, Playback::Looped);
+        for (int steps = 0; steps < 3; ++steps) director().step(0.6);
+        game.draw();
+        cast->removeFromParent();
+    }
+    EXPECT_THAT(game.noted("missing"), IsSupersetOf({"arm.json", "arm.atlas", "dot.plist"}));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,111 @@
+#include "shell/screen.h"
+
+#include <filesystem>
+
+#include "shell/host_notices.h"
+#include "support/captured_log.h"
+#include "support/game.h"
+
+namespace zv {
+namespace {
+
+struct Activity : Test {
+    Game game{"View1_Bag"};
+    SettingPanel& panel = *game.panel();
+
+    void press(const MenuItem* button) { game.tap(Player::where(*button)); }
+
+    void openPanel() {
+        press(panel.settingButton);
+        game.wait(1);
+    }
+};
+
+TEST_F(Activity, LeavesOnlyOnce) {
+    auto& screen = dynamic_cast<Screen&>(*game.screen());
+    openPanel();
+    press(panel.levelButton);
+    game.back();
+    game.wait(0.5);
+    screen.leave([]() -> ScenePtr { throw std::logic_error{"a second screen was built"}; }, 1);
+    game.wait(4);
+    EXPECT_THAT(game.noted("screen"), ElementsAre("ZNDV_View1_Bag", "ZNDV_Level_Screen"));
+}
+
+TEST_F(Activity, FollowsTheHostsSqueeze) {
+    struct Case {
+        const char* text;
+        float bottom, top;
+    };
+    const Case cases[]{{"49", 384, 768}, {"-76 px", 0, 576},     {"149", -384, 768},
+                       {"-1", 768, 768}, {"none", 760.32f, 768}, {nullptr, 760.32f, 768},
+                       {"99", 0, 768}};
+    for (const auto& [text, bottom, top] : cases) {
+        AndroidJNI::ScaleMyView(text);
+        game.wait(0.6);
+        game.tap(kCentre);
+        EXPECT_NEAR(game.screen()->box().origin.y, bottom, 0.01);
+        EXPECT_NEAR(game.screen()->box().far().y, top, 0.01);
+    }
+
+    AndroidJNI::ScaleMyView("99999999999999999999999");
+    EXPECT_EQ(ScalePixels, 2147483648.0f);
+}
+
+TEST_F(Activity, ASqueezeDuringTheFadeReachesTheNextScreen) {
+    game.back();
+    AndroidJNI::ScaleMyView("49");
+    game.waitForScreen("Level_screen");
+    EXPECT_EQ(game.screen()->scale.y, 0.5f);
+}
+
+TEST_F(Activity, ThePanelFansOutSwitchesAndFolds) {
+    press(panel.settingButton);
+    game.wait(0.5);
+    press(panel.settingButton);  // Neither answers while the items are on their way.
+    press(panel.voiceButton);
+    game.wait(0.5);
+    EXPECT_THAT(Player::where(*panel.shareButton), IsNear(Vec2(950, 380), 0.01));
+    EXPECT_EQ(audio().effectsVolume(), 1);
+
+    press(panel.voiceButton);
+    game.wait(0.2);
+    press(panel.musicButton);
+    press(panel.settingButton);
+    game.wait(1);
+    EXPECT_EQ(audio().effectsVolume() + audio().musicVolume(), 0);
+    EXPECT_EQ(panel.voiceButton->picture(), "setting_soundoff.png");
+    EXPECT_EQ(panel.shareButton->position, panel.settingButton->position);
+    EXPECT_FALSE(panel.levelButton->enabled);
+}
+
+TEST_F(Activity, SharesItselfUnsqueezedAndWithoutThePanel) {
+    Level_No = 3;  // Its tags are listed, and this screen has none of them.
+    panel.visible = false;
+    const Image plain = game.shot();
+    panel.visible = true;
+    AndroidJNI::ScaleMyView("-81");
+    game.wait(0.6);
+
+    const Image shared = game.share();
+    game.wait(0.2);
+    ASSERT_EQ(shared.size, Pixels(1024, 768));
+    for (const Pixels& at : {Pixels{950, 700}, {950, 620}, {254, 365}, {5, 760}})
+        EXPECT_THAT(shared.at(at), IsNear(plain.at(at), 1));
+    EXPECT_EQ(game.screen()->scale.y, 0.8f);
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(game.noted("host").back(), "SaveImageAndroidJNI Image_Save.png");
+}
+
+TEST_F(Activity, APictureThatCannotBeWrittenIsNotShared) {
+    const CapturedLog log;
+    std::filesystem::create_directory(writablePath("Image_Save.png"));
+    openPanel();
+    press(panel.shareButton);
+    game.wait(1);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Image_Save.png")));
+    EXPECT_THAT(game.noted("host"), Not(Contains(HasSubstr("SaveImage"))));
+}
+
+}  // namespace
+}  // namespace zv

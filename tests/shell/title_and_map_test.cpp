@@ -1,0 +1,136 @@
+#include "engine/platform/store.h"
+#include "shell/game_state.h"
+#include "support/game.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kLanguageButton = "Settinf_Button_Multi.png";
+
+TEST(Shell, LeadsFromTheLaunchThroughLevelOneAndBack) {
+    Game game;
+    game.wait(10.4);
+    game.tap("Main_Play.png");  // Too soon.
+    game.waitForTouch();
+    EXPECT_NEAR(game.now(), 10.5, 0.02);
+    game.back();
+    game.tap("Main_Play.png");
+    game.pickLevel(1);
+    game.finishScreen();
+    game.returnToMap();
+    game.waitForTouch();
+    game.tap("Settinf_Button_Back.png");
+    game.waitForScreen("MainScreen");
+
+    EXPECT_THAT(game.noted("screen"),
+                ElementsAre("ZNDV_MAIN_Screen", "ZNDV_Level_Screen", "ZNDV_View1_Bag",
+                            "ZNDV_Level_Screen", "ZNDV_MAIN_Screen"));
+    EXPECT_THAT(game.noted("music"), ElementsAre("main screen.mp3", "level screen.mp3",
+                                                 "level screen.mp3", "main screen.mp3"));
+    EXPECT_THAT(
+        game.noted("host"),
+        ElementsAre("call_multilang 13", "hideMore", "mainScreenTrue", "showMore", "getInstance",
+                    "hideMore", "mainScreenFalse", "showInterstitialAd", "showMore", "hideMore",
+                    "hideMore", "mainScreenFalse", "showInterstitialAd", "showMore", "hideMore"));
+}
+
+TEST(Title, SpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* code;
+        int index;
+        const char* logo;
+    };
+    const Case cases[]{{"zh", 54, "Title_Chinese(Simplified).png"},
+                       {"ar", 2, "Title_Arabic.png"},
+                       {"EN", 13, "Main_Title_Zan.png"},
+                       {"", 13, "Main_Title_Zan.png"},
+                       {"it", 25, nullptr},
+                       {"ad", 0, nullptr}};
+    for (const auto& [code, index, logo] : cases) {
+        Game game{HeadlessOptions{.language = code}};
+        game.waitForTouch();
+        game.tap(logo ? game.where(logo) : Vec2{504, 518});
+
+        EXPECT_EQ(game.noted("host").front(), fmt::format("call_multilang {}", index));
+        EXPECT_EQ(game.timesHeard("ZANDORVY .mp3"), logo ? 2 : 1) << code;
+    }
+}
+
+TEST(Title, ItsSwitchesHoldInTheLevels) {
+    Game game{"MainScreen"};
+    game.tap("Main_Soundon.png");
+    game.tap("Settinf_Button_Mic-on.png");
+    EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
+    EXPECT_TRUE(game.sees("Main_Soundoff.png") && game.sees("Settinf_Button_Micoff.png"));
+
+    game.open("View1_Bag");
+    EXPECT_TRUE(game.sees("mainscreen_bg_sound_off.png") && game.sees("setting_soundoff.png"));
+}
+
+TEST(Languages, AChoiceOnTheMapLeadsToANewTitleAndOutlivesARestart) {
+    const TemporaryFolder data;
+    {
+        Game game{HeadlessOptions{.dataFolder = data.path()}};
+        game.open("Level_screen");
+        game.waitForTouch();
+        game.tap(kLanguageButton);
+        game.tap({860, 100});  // Level 1 lies under the pop-up here.
+        game.tap("Language_4.png");
+        game.waitForScreen("MainScreen");
+        EXPECT_THAT(game.noted("host"), Contains("call_multilang 41"));
+        EXPECT_FALSE(isMultiLanguagePopupOpen);
+    }
+    Game game{HeadlessOptions{.language = "fr", .dataFolder = data.path()}};
+    game.waitForTouch();
+    EXPECT_TRUE(game.sees("Title_Russian.png"));
+}
+
+TEST(Languages, ThePopUpClosesByItsButtonOrTheBackKeyOrWithItsScreen) {
+    Game game{"MainScreen"};
+    for (const bool byKey : {false, true}) {
+        game.tap(kLanguageButton);
+        ASSERT_TRUE(game.sees("PopUp_Box.png"));
+        game.events.clear();
+        byKey ? game.back() : game.tap("PopUp_Close.png");
+        EXPECT_FALSE(game.sees("PopUp_Box.png"));
+        EXPECT_THAT(game.noted("host"), UnorderedElementsAre("showMore", "mainScreenTrue"));
+        game.waitForTouch();
+    }
+
+    game.open("Level_screen");
+    game.waitForTouch();
+    game.down(game.where(kLanguageButton), 1);
+    game.tap(kLanguageButton);
+    game.up(1);
+    EXPECT_THAT(game.sprites("PopUp_Box.png"), SizeIs(1));
+    game.open("MainScreen");
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+}
+
+TEST(Map, ScrollsBetweenItsEndsAndTellsADragFromATap) {
+    Game game{"Level_screen"};
+    game.wait(0.2);
+    const auto scroll = [&] { return game.sprite("Level_Bg1.png").parent()->position.y; };
+    const Vec2 levelOne = game.where("Level1_Bg.png");
+    game.drag(levelOne, levelOne + Vec2{0, 11}, 0.1);
+    EXPECT_EQ(scroll(), 515);
+    for (int i = 0; i < 5; ++i) game.drag({512, 700}, {512, 50}, 0.1);
+    EXPECT_EQ(scroll(), -1790);
+    EXPECT_EQ(game.timesHeard("particle 1.mp3"), 0);
+}
+
+TEST(Map, OpensEachLevelAndComesBackToIt) {
+    Game game{"Level_screen"};
+    for (int level = 1; level <= 9; ++level) {
+        game.pickLevel(level);
+        EXPECT_EQ(game.screenName(),
+                  std::ranges::find(allScreens(), level, &ScreenEntry::level)->name);
+        game.wait(3);
+        game.back();
+        game.waitForScreen("Level_screen");
+        EXPECT_TRUE(Rect({}, kCanvas).holds(game.where(fmt::format("Level{}_Bg.png", level))));
+    }
+}
+
+}  // namespace
+}  // namespace zv

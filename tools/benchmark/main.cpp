@@ -1,0 +1,120 @@
+// What each screen costs at its busiest, beside the floor: three blended full-screen layers on the
+// same GL. Every screen is played to its end by touch, and measured on the way.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "players/player.h"
+
+namespace zv {
+namespace {
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    glFinish();
+    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}
+        .count();
+}
+
+/// The best of a few tries leaves out what else the machine was doing.
+double drawTime(Headless& game, int tries) {
+    double best = INFINITY;
+    for (int i = 0; i < tries; ++i) best = std::min(best, millisecondsOf([&] { game.draw(); }));
+    return best;
+}
+
+double floorTime() {
+    static const double time = [] {
+        Headless game;
+        const ScenePtr scene = std::make_shared<Scene>();
+        for (int i = 0; i < 3; ++i) scene->addSprite("splash_tovaluk.png", kCentre)->opacity = 128;
+        director().replaceScene(scene);
+        game.step();
+        return drawTime(game, 200);
+    }();
+    return time;
+}
+
+void measureFloor(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) state.SetIterationTime(floorTime() / 1000);
+}
+
+/// From a cold texture cache to its first frame, which is when its pictures are read.
+double buildTime(const ScreenEntry& screen) {
+    double best = INFINITY;
+    for (int tries = 0; tries < 3; ++tries) {
+        Headless game;
+        game.draw();
+        best = std::min(best, millisecondsOf([&] {
+                            game.open(screen.name);
+                            game.draw();
+                        }));
+    }
+    return best;
+}
+
+struct Busiest {
+    double logic = 0;
+    double frame = 0;
+    int drawCalls = 0;
+};
+
+Busiest playThrough(const ScreenEntry& screen) {
+    constexpr std::size_t kStepsBetweenDraws = 10;
+
+    Player player;
+    player.open(screen.name);
+    Busiest busiest;
+    std::vector<double> logic;
+    player.afterEachStep.emplace_back([&] {
+        if (player.screenName() != screen.name) return;
+        logic.push_back(player.lastStepTook.count() * 1000);
+        if (logic.size() % kStepsBetweenDraws != 0) return;
+
+        const int callsBefore = renderer().drawCalls();
+        const double once = drawTime(player, 1);
+        busiest.drawCalls = std::max(busiest.drawCalls, renderer().drawCalls() - callsBefore);
+        if (once > busiest.frame) busiest.frame = std::max(busiest.frame, drawTime(player, 8));
+    });
+    if (Player::canPlay(screen.name)) player.finishScreen();
+    player.wait(Player::canPlay(screen.name) ? 3 : 10);
+
+    // One step in a hundred may be slower: those decode a sound for the first time.
+    std::ranges::sort(logic);
+    busiest.logic = logic.at(logic.size() * 99 / 100);
+    return busiest;
+}
+
+void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
+    for ([[maybe_unused]] auto once : state) {
+        const double floor = floorTime();
+        const double build = buildTime(screen);
+        const Busiest busiest = playThrough(screen);
+        state.SetIterationTime(busiest.frame / 1000);
+        state.SetLabel(
+            fmt::format("frame {:.1f} floors, {:2} draw calls | logic {:.3f} ms, {:.2f} floors | "
+                        "build {:2.0f} ms, {:4.1f} floors",
+                        busiest.frame / floor, busiest.drawCalls, busiest.logic,
+                        busiest.logic / floor, build, build / floor));
+    }
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+    const auto once = [](benchmark::internal::Benchmark* measurement) {
+        measurement->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    once(benchmark::RegisterBenchmark("floor", zv::measureFloor));
+    for (const zv::ScreenEntry& screen : zv::allScreens()) {
+        once(benchmark::RegisterBenchmark(std::string{screen.name}.c_str(), zv::measureScreen,
+                                          screen));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
