@@ -1,6 +1,7 @@
 #include "hosts/desktop/desktop.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <thread>
 
@@ -20,12 +21,31 @@ Folders findFolders() {
     return {findAssetFolder(), data ? data.get() : "/nonexistent"};
 }
 
-Uint32 windowFlags(bool fullscreen) {
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints eight lines of its own before our one.
+void hushAlsa() {
+    using Handler = decltype(&ignoreAlsa);
+    void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    if (!setHandler) return;
+    reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsa);
+}
+
+GlWindow openWindow(bool fullscreen) {
+    hushAlsa();
+
     // Fingers and the mouse are told apart here, so SDL must not make one of the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-           (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    GlWindow window{SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0U)};
+
+    // Without a display SDL falls back on a driver that shows nothing.
+    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error{"there is no display; start the game from a desktop"};
+    }
+    return window;
 }
 
 }  // namespace
@@ -38,18 +58,12 @@ Rect letterbox(Pixels window) {
 
 Desktop::Desktop(bool fullscreen)
     : folders_(findFolders()),
-      window_(windowFlags(fullscreen)),
+      window_(openWindow(fullscreen)),
       game_(levelTable()),
       engine_(*this, game_, folders_),
       pointer_(director().input(), [this](Vec2 place) {
           return engine_.toCanvas(Vec2{place.x, 1 - place.y} * Vec2{window_.pixelSize()});
       }) {
-    // Without a display SDL falls back on a driver that shows nothing.
-    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} &&
-        !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error{"there is no display; start the game from a desktop"};
-    }
-
     const Handle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(assetPath("zandorvy.png").c_str())};
     if (icon) SDL_SetWindowIcon(window_.sdl(), icon.get());
     engine_.surfaceCreated(window_.pixelSize());
