@@ -38,7 +38,7 @@ GlWindow openWindow(bool fullscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     GlWindow window{SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0U)};
+                    (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U)};
 
     // Without a display SDL falls back on a driver that shows nothing.
     if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} &&
