@@ -41,14 +41,15 @@ Samples throughSox(const Words& input, const std::string& effects) {
     return samples;
 }
 
-Samples spoken(const std::string& sentence, const std::string& effects) {
+Samples spoken(const std::string& sentence, const std::string& effects,
+               const std::string& lexicon = "") {
     const Scratch scratch;
     writeFile(scratch / "line.txt", sentence);
-    run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", scratch / "line.txt", "-o",
-         scratch / "line.wav"});
+    run({"text2wave", "-eval", "(begin (voice_cmu_us_slt_arctic_hts)\n" + lexicon + "\n)",
+         scratch / "line.txt", "-o", scratch / "line.wav"});
     return throughSox(
         {scratch / "line.wav"},
-        "norm -3 silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse " + effects);
+        "norm -3 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse " + effects);
 }
 
 Samples played(const std::string& abc, const std::string& effects) {
@@ -172,30 +173,34 @@ struct Recipe {
     }
 };
 
-Samples spokenLine(const std::string& sentence, std::optional<double> cutAfter) {
-    constexpr const char* kFriendly = "pitch 120 highpass 90 treble 3 ";
+Samples spokenLine(const std::string& sentence, const std::string& lexicon,
+                   std::optional<double> cutAfter) {
+    // No change of pitch: even a semitone makes the words much harder to make out.
+    constexpr const char* kClearer = "highpass 90 treble 3 ";
     constexpr double kMargin = 0.08;  // For the frame and the buffer that a clip starts late by.
     constexpr double kFastest = 1.25;
 
-    Samples samples = spoken(sentence, kFriendly);
+    Samples samples = spoken(sentence, kClearer, lexicon);
     if (!cutAfter) return samples;
 
     const double tempo = static_cast<double>(samples.size()) / kRate / (*cutAfter - kMargin);
     if (tempo > kFastest) fail("\"{}\" cannot be said in {} s", sentence, *cutAfter);
-    return tempo <= 1 ? samples : spoken(sentence, fmt::format("{}tempo -s {}", kFriendly, tempo));
+    return tempo <= 1 ? samples
+                      : spoken(sentence, fmt::format("{}tempo -s {}", kClearer, tempo), lexicon);
 }
 
 }  // namespace
 
 Jobs planVoice(const Path& table) {
+    const std::string lexicon = readFile(table.parent_path() / "pronunciations.scm");
     Jobs jobs;
     for (const std::string& line : readLines(table)) {
         const Words row = split(line, "|");
         if (row.size() < 2) fail("cannot read: {}", line);
         const auto cutAfter = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
 
-        jobs.push_back({table, {row[0]}, line, [=](const Path& folder) {
-                            Samples samples = spokenLine(row[1], cutAfter);
+        jobs.push_back({table, {row[0]}, line + lexicon, [=](const Path& folder) {
+                            Samples samples = spokenLine(row[1], lexicon, cutAfter);
                             setLoudness(samples, kVoiceLevel);
                             writeMp3(samples, folder / row[0]);
                         }});
