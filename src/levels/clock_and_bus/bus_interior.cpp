@@ -72,6 +72,7 @@ void View5_Bus_Innerview::addDust() {
     dust_cover = add(RenderTarget::create({1021, 768}, kCentre));
     dust_cover->paint({big_dust.get()});
     dust_points.assign(kDustPoints.begin(), kDustPoints.end());
+    stillDusty = dust_points;
 }
 
 void View5_Bus_Innerview::addTools() {
@@ -147,13 +148,24 @@ void View5_Bus_Innerview::moveVacuum(const Touch& stroke) {
     if (touch_point.y <= kFloorNear || touch_point.y >= kFloorFar) return;
 
     vacuum->position.y = touch_point.y - 250;
-    dust_cover->stamp(*dust_eraser, stampsAlong(stroke, {0, -100}));
-    park(*dust_eraser);
+    wipeDust(stroke);
 
     const Rect suction{touch_point, {150, 90}};
     dust_count += static_cast<int>(
         std::erase_if(dust_points, [&](Vec2 point) { return suction.holds(point); }));
-    if (dust_count >= kEnoughDustPoints) finishDust();
+
+    // Points count above the finger and are wiped below it, so a floor can look clean too soon.
+    if (dust_count >= kEnoughDustPoints || stillDusty.empty()) finishDust();
+}
+
+void View5_Bus_Innerview::wipeDust(const Touch& stroke) {
+    const std::vector<Vec2> stamps = stampsAlong(stroke, {0, -100});
+    dust_cover->stamp(*dust_eraser, stamps);
+    for (const Vec2& stamp : stamps) {
+        const Rect wiped = Rect::around(stamp, dust_eraser->box().size);
+        std::erase_if(stillDusty, [&](Vec2 point) { return wiped.holds(point); });
+    }
+    park(*dust_eraser);
 }
 
 void View5_Bus_Innerview::switchVacuumOff() {

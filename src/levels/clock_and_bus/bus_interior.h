@@ -31,6 +31,7 @@ private:
     bool grabs(const Sprite* item) const;
 
     void moveVacuum(const Touch& stroke);
+    void wipeDust(const Touch& stroke);
     void switchVacuumOff();
     void finishDust();
 
@@ -51,6 +52,7 @@ private:
     Sprite* dust_eraser = nullptr;
     std::vector<Vec2> dust_points;  // Those that are left.
     int dust_count = 0;
+    std::vector<Vec2> stillDusty;  // The points that have not been wiped, counted or not.
 
     Sprite* vacuum = nullptr;
     Sprite* vacuum_base = nullptr;

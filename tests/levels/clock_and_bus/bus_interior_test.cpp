@@ -124,6 +124,18 @@ TEST_F(BusInterior, TheAirFreshenerIsNotSkippedWhenTheLastMoveClearsSeveralPoint
     EXPECT_FALSE(game.sees(kVacuum));
 }
 
+TEST_F(BusInterior, AFloorThatLooksCleanIsDoneHoweverHighTheFingerStayed) {
+    playUntilTheVacuum();
+    game.down(kVacuumHead);
+    for (const float y : {130.0f, 200.0f, 270.0f, 340.0f, 400.0f}) {
+        EXPECT_THAT(game.loopsPlaying(), Not(IsEmpty()));
+        game.move({20, y});
+        game.slide({900, y}, 0.5);
+        if (!isDusty({450, 300})) break;
+    }
+    game.waitUntil([this] { return game.sees(kAirFreshener); }, "the air freshener");
+}
+
 TEST_F(BusInterior, TheAirFreshenerGoesHomeUnlessItReachesTheHook) {
     playUntilTheAirFreshener();
     game.wait(0.5);
