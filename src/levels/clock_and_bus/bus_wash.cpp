@@ -219,13 +219,13 @@ void View5_Bus_cleaning::letGo() {
 void View5_Bus_cleaning::finishStage() {
     Set_Touch_Off();
     if (held_tool != Tool::Spray) after(2, &BusChore::start_touch);
+    sp_bus_clean->visible = true;  // The finger will lift unnoticed.
     letGo();
     Wash_particle->ResetParticle(false, {530, 343}, 0);
 }
 
 void View5_Bus_cleaning::finishSoaping() {
     finishStage();
-    sp_bus_clean->visible = true;
     dirt_level = 255;
     tool(Tool::Soap).run(backIn(moveBy(1, kOutAtTheTop)));
 
@@ -258,7 +258,6 @@ void View5_Bus_cleaning::finishVacuuming() {
 
 void View5_Bus_cleaning::finishSpraying() {
     finishStage();
-    sp_bus_clean->visible = true;
     tool(Tool::Spray).run(sinkAwayAt({945, 188}));
     after(1.5f, &View5_Bus_cleaning::Transition);
 }
