@@ -9,10 +9,13 @@ namespace zv {
 
 class GoogleAnalytics final : public Layer {
 public:
+    GoogleAnalytics() { createActor(); }
+
     /// Returns at once. The reply is only logged, also when the screen has gone by then.
     static void call_google_analytics(const std::string& screenName);
 
 private:
+    void createActor() {}  // It has nothing to show.
     static void onHttpRequestCompleted(const HttpResponse& response);
 };
 

@@ -5,6 +5,18 @@
 
 namespace zv {
 
+ScenePtr CCTransitionRoundFade::create(float seconds, ScenePtr next, Color colour) {
+    auto fade = std::make_shared<CCTransitionRoundFade>();
+    fade->initWithDuration(seconds, std::move(next), colour);
+    return fade;
+}
+
+bool CCTransitionRoundFade::initWithDuration(float seconds, ScenePtr next, Color /*colour*/) {
+    seconds_ = seconds;
+    leadTo(std::move(next));
+    return true;
+}
+
 void CCTransitionRoundFade::begin() {
     constexpr float kWideOpen = 17;  // The picture's clear disc then holds the whole canvas.
 

@@ -7,18 +7,15 @@ namespace zv {
 
 class CCTransitionRoundFade final : public Transition {
 public:
-    CCTransitionRoundFade(float seconds, ScenePtr next)
-        : Transition(std::move(next)), seconds_(seconds) {}
+    static ScenePtr create(float seconds, ScenePtr next, Color colour = {0, 0, 0});
 
     /// The colour has no effect: the picture is drawn in its own.
-    static ScenePtr create(float seconds, ScenePtr next, Color /*colour*/ = {0, 0, 0}) {
-        return std::make_shared<CCTransitionRoundFade>(seconds, std::move(next));
-    }
+    bool initWithDuration(float seconds, ScenePtr next, Color colour = {0, 0, 0});
 
 private:
     void begin() override;
 
-    float seconds_;
+    float seconds_ = 0;
 };
 
 }  // namespace zv

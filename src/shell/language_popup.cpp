@@ -31,13 +31,9 @@ constexpr std::array<LanguageButton, 11> languageButtonLanguages{{
 constexpr int kBackdropTag = 1000;
 constexpr int kCloseTag = 1001;
 
-// Set exactly while `isMultiLanguagePopupOpen` is.
-LanguageSelection* openPopup = nullptr;
-
 }  // namespace
 
 void LanguageSelection::BuildLanguagePopup() {
-    openPopup = this;
     isMultiLanguagePopupOpen = true;
     demoClass::QZMPromotion_HideMoreButton();
     demoClass::QZMPromotion_ShowHomeScreenPopup(false);
@@ -54,13 +50,8 @@ void LanguageSelection::BuildLanguagePopup() {
     }
 }
 
-LanguageSelection::~LanguageSelection() { markClosed(); }
-
-void LanguageSelection::markClosed() {
-    if (openPopup != this) return;
-    openPopup = nullptr;
-    isMultiLanguagePopupOpen = false;
-}
+// However it goes, also with its screen, the title must not be left ignoring touches.
+LanguageSelection::~LanguageSelection() { isMultiLanguagePopupOpen = false; }
 
 MenuItem* LanguageSelection::addButton(const std::string& picture, Vec2 at, int buttonTag, int z) {
     MenuItem* button = add(Menu::create(at), z)->addItem(picture, [this](MenuItem& item) {
@@ -77,17 +68,13 @@ void LanguageSelection::Button_TouchMethod(const MenuItem& item) {
 }
 
 void LanguageSelection::close() {
-    if (!openPopup) return;
     demoClass::QZMPromotion_ShowMoreButton();
     if (isMainScreen) demoClass::QZMPromotion_ShowHomeScreenPopup(true);
-
-    LanguageSelection* popup = openPopup;
-    popup->markClosed();
-    popup->removeFromParent();
+    removeFromParent();
 }
 
 void LanguageSelection::choose(int language) {
-    markClosed();
+    isMultiLanguagePopupOpen = false;
     LanguageID = language;
     demoClass::QZMPromotion_HideMoreButton();
     store().set(kLanguageChosenKey, true);

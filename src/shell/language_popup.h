@@ -16,16 +16,13 @@ public:
         return std::make_shared<LanguageSelection>();
     }
 
-    /// Closes the one that is open, if there is one, and gives the host its own buttons back.
-    static void close();
-
 private:
     void BuildLanguagePopup();
     MenuItem* addButton(const std::string& picture, Vec2 at, int buttonTag, int z = 0);
     void Button_TouchMethod(const MenuItem& item);
     void choose(int language);
+    void close();
     void navigate();
-    void markClosed();
 };
 
 }  // namespace zv

@@ -189,7 +189,7 @@ void Level_screen::pressLanguage() {
     languageButton->run(bounce());
     playClick();
     demoClass::QZMPromotion_HideMoreButton();
-    add(LanguageSelection::create(), 100000);
+    lvl_lang = add(LanguageSelection::create(), 100000);
 }
 
 void Level_screen::pickLevel(int level) {
@@ -212,7 +212,8 @@ void Level_screen::Navigation() {
 void Level_screen::backKeyPressed() {
     if (isMultiLanguagePopupOpen) {
         logInfo("SD lang Key");
-        return LanguageSelection::close();
+        lvl_lang->removeFromParent();
+        return demoClass::QZMPromotion_ShowMoreButton();
     }
     stopListening();
     audio().stopAllEffects();

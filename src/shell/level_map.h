@@ -33,6 +33,7 @@ private:
     std::array<Sprite*, 9> levelPictures{};
     Sprite* backButton = nullptr;
     Sprite* languageButton = nullptr;
+    Node* lvl_lang = nullptr;  // The pop-up, while `isMultiLanguagePopupOpen`.
     Vec2 touchStart;
     std::optional<float> dragOffset;  // None for a finger that came down before touch was on.
 };

@@ -205,7 +205,7 @@ void MainScreen::pressLanguage() {
     demoClass::QZMPromotion_HideMoreButton();
     languageButton->run(squash(0.2f));
     demoClass::QZMPromotion_ShowHomeScreenPopup(false);
-    add(LanguageSelection::create(), 500000);
+    lang_main = add(LanguageSelection::create(), 500000);
 }
 
 void MainScreen::pressMusic() {
@@ -223,7 +223,10 @@ void MainScreen::pressVoice() {
 }
 
 void MainScreen::backKeyPressed() {
-    isMultiLanguagePopupOpen ? LanguageSelection::close() : demoClass::getInstance();
+    if (!isMultiLanguagePopupOpen) return demoClass::getInstance();
+    lang_main->removeFromParent();
+    Showpopup();
+    Show_More_Btn();
 }
 
 }  // namespace zv

@@ -43,6 +43,7 @@ private:
     Sprite* languageButton = nullptr;
     Sprite* climbingPlane = nullptr;
     Sprite* divingPlane = nullptr;
+    Node* lang_main = nullptr;  // The pop-up, while `isMultiLanguagePopupOpen`.
 };
 
 }  // namespace zv

@@ -1,5 +1,4 @@
 // A small child presses everything. Whatever mess that leaves, the level can still be finished.
-// ZANDORVY_SEEDS=200 tries more than the usual few messes.
 
 #include "engine/core/random.h"
 #include "shell/host_notices.h"
@@ -34,9 +33,7 @@ void makeAMess(Game& game, std::string_view screen) {
 struct NoDeadEnds : TestWithParam<std::string_view> {};
 
 TEST_P(NoDeadEnds, AfterAnyMess) {
-    const char* wanted = std::getenv("ZANDORVY_SEEDS");
-    const std::uint32_t seeds = wanted ? std::stoul(wanted) : 4;
-    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+    for (std::uint32_t seed = 1; seed <= messSeeds(); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         Game game{HeadlessOptions{.seed = seed}};
         game.open(GetParam());

@@ -107,6 +107,30 @@ TEST(Languages, ThePopUpClosesByItsButtonOrTheBackKeyOrWithItsScreen) {
     EXPECT_FALSE(isMultiLanguagePopupOpen);
 }
 
+TEST(Shell, StillLeadsIntoALevelAfterAnyMess) {
+    for (std::uint32_t seed = 1; seed <= messSeeds(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Game game{HeadlessOptions{.seed = seed}};
+        game.open(seed % 2 == 0 ? "MainScreen" : "Level_screen");
+        for (int bouts = 0; bouts < 8; ++bouts) {
+            game.waitUntil([&] { return game.screen() != nullptr; }, "the fade");
+            game.wait(4);
+            game.monkey(3, Headless::Mishaps::Too);
+            if (bouts % 3 == 0) game.back();
+        }
+
+        game.wait(5);
+        if (game.sees("PopUp_Box.png")) game.tap("PopUp_Close.png");
+        if (game.screenName() == "MainScreen") {
+            game.waitForTouch();
+            game.tap("Main_Play.png");
+        } else if (game.screenName() != "Level_screen") {
+            game.back();
+        }
+        EXPECT_NO_THROW(game.pickLevel(1));
+    }
+}
+
 TEST(Map, ScrollsBetweenItsEndsAndTellsADragFromATap) {
     Game game{"Level_screen"};
     game.wait(0.2);

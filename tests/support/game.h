@@ -32,6 +32,12 @@ public:
     }
 };
 
+/// How many random messes a test makes. ZANDORVY_SEEDS=200 asks for more than the usual few.
+inline std::uint32_t messSeeds() {
+    const char* wanted = std::getenv("ZANDORVY_SEEDS");
+    return wanted ? std::stoul(wanted) : 4;
+}
+
 /// For points and for pixels.
 MATCHER_P2(IsNear, wanted, tolerance, "") {
     for (int i = 0; i < arg.length(); ++i) {

@@ -1,5 +1,5 @@
 // From a skeleton as it is written, short and in its sheet's coordinates (y down, turns clockwise),
-// to the JSON, atlas and page that the game loads. assets/README.md describes the source.
+// to the JSON, atlas and pages that the game loads. assets/README.md describes the source.
 
 #include <algorithm>
 
@@ -13,7 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A page is read when something on it is first drawn, so a wardrobe of small pages costs only what
+// is being worn.
 constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 400;  // Unless one part is taller.
 constexpr int kGutter = 2;
 
 Json readSource(const Path& path, const Path& sources) {
@@ -128,41 +131,49 @@ private:
 };
 
 struct Page {
-    std::vector<PlacedPicture> parts;
+    std::string file;
+    std::vector<PlacedPicture> parts{};
     int width = 0;
     int height = 0;
 };
 
 /// In shelves, the tallest first.
-Page pack(const std::map<std::string, Picture>& parts) {
-    Page page;
-    for (const auto& [name, part] : parts) page.parts.push_back({part, 0, 0});
-    std::ranges::stable_sort(page.parts, std::greater{},
-                             [](const PlacedPicture& part) { return part.picture.height; });
+std::vector<Page> pack(const std::map<std::string, Picture>& byName, const std::string& skeleton) {
+    std::vector<Picture> parts;
+    parts.reserve(byName.size());
+    for (const auto& [name, part] : byName) parts.push_back(part);
+    std::ranges::stable_sort(parts, std::greater{}, &Picture::height);
 
-    int x = kGutter;
-    int y = kGutter;
-    for (PlacedPicture& part : page.parts) {
-        if (x + part.picture.width + kGutter > kPageWidth) {
+    std::vector<Page> pages;
+    int x = kPageWidth;
+    int y = 0;
+    for (const Picture& part : parts) {
+        if (x + part.width + kGutter > kPageWidth) {
+            if (pages.empty() || pages.back().height + part.height > kPageHeight) {
+                pages.push_back({fmt::format("{}.page{}.png", skeleton, pages.size() + 1)});
+            }
             x = kGutter;
-            y = std::max(y, page.height);
+            y = std::max(pages.back().height, kGutter);
         }
-        part.x = x;
-        part.y = y;
-        x += part.picture.width + kGutter;
+        Page& page = pages.back();
+        page.parts.push_back({part, x, y});
+        x += part.width + kGutter;
         page.width = std::max(page.width, x);
-        page.height = std::max(page.height, y + part.picture.height + kGutter);
+        page.height = std::max(page.height, y + part.height + kGutter);
     }
-    return page;
+    return pages;
 }
 
-std::string atlasOf(const Page& page, const std::string& pageFile) {
-    std::string text =
-        fmt::format("{}\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
-                    pageFile, page.width, page.height);
-    for (const auto& [part, x, y] : page.parts) {
-        text += fmt::format("{}\n  xy: {}, {}\n  size: {}, {}\n", part.name, x, y, part.width,
-                            part.height);
+std::string atlasOf(const std::vector<Page>& pages) {
+    std::string text;
+    for (const Page& page : pages) {
+        text += fmt::format(
+            "\n{}\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n", page.file,
+            page.width, page.height);
+        for (const auto& [part, x, y] : page.parts) {
+            text += fmt::format("{}\n  xy: {}, {}\n  size: {}, {}\n", part.name, x, y, part.width,
+                                part.height);
+        }
     }
     return text;
 }
@@ -178,18 +189,21 @@ Jobs planSkeleton(Sheets& sheets, const Path& skeleton, const Path& sources) {
     }
 
     const Translation translation{source, std::move(parts)};
-    const Page page = pack(translation.usedParts);
-    const std::string json = translation.skeleton.dump();
     const std::string name = skeleton.stem().stem();
-    const Words outputs{name + ".json", name + ".atlas", name + ".atlas.png"};
+    const std::vector<Page> pages = pack(translation.usedParts, name);
+    const std::string json = translation.skeleton.dump();
 
-    std::string input = json;
-    for (const PlacedPicture& part : page.parts) input += part.picture.svg;
-    return {{skeleton, outputs, input, [=](const Path& folder) {
-                 writeFile(folder / outputs[0], json);
-                 writeFile(folder / outputs[1], atlasOf(page, outputs[2]));
-                 drawPng(page.parts, page.width, page.height, folder / outputs[2]);
-             }}};
+    Job job{skeleton, {name + ".json", name + ".atlas"}, json, [=](const Path& folder) {
+                writeFile(folder / (name + ".json"), json);
+                writeFile(folder / (name + ".atlas"), atlasOf(pages));
+                for (const Page& page : pages)
+                    drawPng(page.parts, page.width, page.height, folder / page.file);
+            }};
+    for (const Page& page : pages) {
+        job.outputs.push_back(page.file);
+        for (const PlacedPicture& part : page.parts) job.input += part.picture.svg;
+    }
+    return {job};
 }
 
 }  // namespace zv::bake

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/log.h"
 #include "players/player.h"
@@ -49,6 +50,8 @@ double buildTime(const ScreenEntry& screen) {
     for (int tries = 0; tries < 3; ++tries) {
         Headless game;
         game.draw();
+        director().replaceScene(std::make_shared<Scene>());
+        game.step();
         best = std::min(best, millisecondsOf([&] {
                             game.open(screen.name);
                             game.draw();
@@ -58,7 +61,8 @@ double buildTime(const ScreenEntry& screen) {
 }
 
 struct Busiest {
-    double logic = 0;
+    double logic = 0;  // The mean of the busiest second.
+    double slowestStep = 0;
     double frame = 0;
     int drawCalls = 0;
 };
@@ -83,9 +87,14 @@ Busiest playThrough(const ScreenEntry& screen) {
     if (Player::canPlay(screen.name)) player.finishScreen();
     player.wait(Player::canPlay(screen.name) ? 3 : 10);
 
-    // One step in a hundred may be slower: those decode a sound for the first time.
-    std::ranges::sort(logic);
-    busiest.logic = logic.at(logic.size() * 99 / 100);
+    // A step that plays a sound for the first time also decodes it, which takes a millisecond or
+    // so.
+    constexpr int kStepsInASecond = 60;
+    for (auto from = logic.begin(); from != logic.end(); ++from) {
+        const auto to = from + std::min<std::ptrdiff_t>(kStepsInASecond, logic.end() - from);
+        busiest.logic = std::max(busiest.logic, std::reduce(from, to) / kStepsInASecond);
+    }
+    busiest.slowestStep = std::ranges::max(logic);
     return busiest;
 }
 
@@ -96,10 +105,10 @@ void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
         const Busiest busiest = playThrough(screen);
         state.SetIterationTime(busiest.frame / 1000);
         state.SetLabel(
-            fmt::format("frame {:.1f} floors, {:2} draw calls | logic {:.3f} ms, {:.2f} floors | "
-                        "build {:2.0f} ms, {:4.1f} floors",
+            fmt::format("frame {:.1f} floors, {:2} draw calls | logic {:.3f} ms, {:.2f} floors, "
+                        "slowest {:4.1f} ms | build {:2.0f} ms, {:4.1f} floors",
                         busiest.frame / floor, busiest.drawCalls, busiest.logic,
-                        busiest.logic / floor, build, build / floor));
+                        busiest.logic / floor, busiest.slowestStep, build, build / floor));
     }
 }
 

@@ -13,7 +13,7 @@ std::shared_ptr<Texture> lettering(const std::string& text, const std::string& f
     } catch (const std::exception& problem) {
         reportBadAsset(file, problem.what());
     }
-    return std::make_shared<Texture>(text, image.size, [image] { return image; });
+    return std::make_shared<Texture>(text, image.size, [image](Image& wanted) { wanted = image; });
 }
 
 }  // namespace

@@ -71,10 +71,8 @@ ParticleRecipe parse(const std::string& xml) {
     recipe.endSize = plist.varied("finishParticleSize", recipe.startSize.mean);
     recipe.startSpin = plist.varied("rotationStart");
     recipe.endSpin = plist.varied("rotationEnd");
-    recipe.startColor = {plist.color("startColor", Rgba{1}),
-                         plist.color("startColorVariance", Rgba{0})};
-    recipe.endColor = {plist.color("finishColor", recipe.startColor.mean),
-                       plist.color("finishColorVariance", Rgba{0})};
+    recipe.startColor = plist.color("startColor", Rgba{1});
+    recipe.endColor = plist.color("finishColor", recipe.startColor);
     return recipe;
 }
 

@@ -27,7 +27,7 @@ struct ParticleRecipe {
     Varied<float> speed;
     Varied<float> startSize, endSize;
     Varied<float> startSpin, endSpin;
-    Varied<Rgba> startColor, endColor;
+    Rgba startColor, endColor;
 
     /// A file that cannot be used is reported, and gives a recipe for nothing.
     static ParticleRecipe load(const std::string& plist);

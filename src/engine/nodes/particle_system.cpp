@@ -10,11 +10,8 @@ float drawn(const Varied<float>& value) {
     return value.mean + value.variance * randomBetween(-1, 1);
 }
 
-template <int N>
-glm::vec<N, float> drawn(const Varied<glm::vec<N, float>>& value) {
-    glm::vec<N, float> result;
-    for (int i = 0; i < N; ++i) result[i] = drawn(Varied<float>{value.mean[i], value.variance[i]});
-    return result;
+Vec2 drawn(const Varied<Vec2>& value) {
+    return value.mean + value.variance * Vec2{randomBetween(-1, 1), randomBetween(-1, 1)};
 }
 
 }  // namespace
@@ -56,10 +53,6 @@ ParticleSystem::Particle ParticleSystem::born(Vec2 emitter) const {
     particle.endSize = drawn(recipe_.endSize);
     particle.startSpin = drawn(recipe_.startSpin);
     particle.endSpin = drawn(recipe_.endSpin);
-    particle.startColor = drawn(recipe_.startColor);
-
-    // A particle keeps the shade it was born with, so confetti does not all fade to one colour.
-    particle.endColor = drawn(recipe_.endColor) + particle.startColor - recipe_.startColor.mean;
     return particle;
 }
 
@@ -102,7 +95,7 @@ void ParticleSystem::draw(const Transform& toTarget) {
                                           glm::mix(particle.startSpin, particle.endSpin, t),
                                           Vec2{size / picture.size.x});
         renderer().draw(texture_, picture, toTarget * place * centred,
-                        glm::mix(particle.startColor, particle.endColor, t));
+                        glm::mix(recipe_.startColor, recipe_.endColor, t));
     }
 }
 

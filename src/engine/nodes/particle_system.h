@@ -22,7 +22,6 @@ public:
     void restart();
     /// Emits no more; those alive live out their lives.
     void stop() { isEmitting_ = false; }
-    bool isEmitting() const { return isEmitting_; }
 
 private:
     struct Particle {
@@ -31,7 +30,6 @@ private:
         float age, life;
         float startSize, endSize;
         float startSpin, endSpin;
-        Rgba startColor, endColor;
     };
 
     void animate(float seconds) override;

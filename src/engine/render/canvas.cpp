@@ -11,9 +11,12 @@ constexpr std::size_t kLongestHistory = 120'000;
 }  // namespace
 
 Canvas::Canvas(Pixels size)
-    : size_(size), texture_(std::make_shared<Texture>("canvas", size, [this] {
-          return copy_.pixels.empty() ? Image{size_} : copy_;
-      })) {}
+    : size_(size), texture_(std::make_shared<Texture>("canvas", size, [this](Image& image) {
+          image = copy_;
+          image.resize(size_);
+      })) {
+    texture_->isCanvas_ = true;
+}
 
 Canvas::~Canvas() {
     if (context_ == Renderer::context()) glDeleteFramebuffers(1, &framebuffer_);
@@ -27,8 +30,7 @@ void Canvas::prepare() {
     Canvas* before = renderer().drawInto(this);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->prepare(),
                            0);
-    texture_->isOpaque_ = false;
-    if (copy_.pixels.empty()) texture_->inkedBox_ = {};
+
     for (const Batch& batch : history_) {
         renderer().submit(batch);
         growInkedBox(batch);

@@ -1,7 +1,7 @@
 #include "engine/render/image.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <stdexcept>
 
@@ -11,66 +11,80 @@
 namespace zv {
 namespace {
 
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+constexpr png_uint_32 kLongestSide = 4096;
 
-constexpr Uint32 kLongestSide = 4096;
-
-Image premultiplied(const Surface& surface) {
-    if (!surface) throw std::runtime_error{SDL_GetError()};
-
-    Image image{{surface->w, surface->h}};
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                          surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                          surface->w * 4) != 0) {
-        throw std::runtime_error{SDL_GetError()};
+/// A PNG file whose header has been read.
+struct OpenPng : png_image {
+    explicit OpenPng(const std::string& path) : png_image{} {
+        version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(this, path.c_str())) throw std::runtime_error{message};
     }
+
+    OpenPng(const OpenPng&) = delete;
+    OpenPng& operator=(const OpenPng&) = delete;
+    ~OpenPng() { png_image_free(this); }
+
+    Pixels size() const {
+        if (width > kLongestSide || height > kLongestSide)
+            throw std::runtime_error{"it is too large"};
+        return {width, height};
+    }
+};
+
+void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
         const int alpha = pixel.a;
-        if (alpha == 255) continue;
+        if (alpha == 255 || pixel == Pixel{}) continue;
         pixel = {pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha};
     }
-    return image;
 }
 
 }  // namespace
 
+void Image::read(const std::string& path) {
+    OpenPng png{path};
+    const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+    resize(png.size());
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
+        throw std::runtime_error{png.message};
+    if (hasAlpha) premultiply(*this);
+}
+
 Image Image::load(const std::string& path) {
-    return premultiplied(Surface{IMG_Load(path.c_str())});
+    Image image;
+    image.read(path);
+    return image;
 }
 
-Pixels Image::sizeOf(const std::string& path) {
-    // A PNG opens with its signature, the length and name of its first chunk, and its size.
-    constexpr Sint64 kSizeOffset = 16;
-    const Handle<SDL_RWops, SDL_RWclose> file{SDL_RWFromFile(path.c_str(), "rb")};
-    if (!file) throw std::runtime_error{"no such file"};
-    if (!IMG_isPNG(file.get())) throw std::runtime_error{"not a PNG"};
-
-    SDL_RWseek(file.get(), kSizeOffset, RW_SEEK_SET);
-    const Uint32 width = SDL_ReadBE32(file.get());
-    const Uint32 height = SDL_ReadBE32(file.get());
-    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) {
-        throw std::runtime_error{"impossible size"};
-    }
-    return {width, height};
-}
+Pixels Image::sizeOf(const std::string& path) { return OpenPng{path}.size(); }
 
 Image Image::ofText(const std::string& text, const std::string& fontPath, int fontSize) {
     if (!TTF_WasInit()) TTF_Init();
     const Handle<TTF_Font, TTF_CloseFont> font{TTF_OpenFont(fontPath.c_str(), fontSize)};
-    if (!font) throw std::runtime_error{TTF_GetError()};
-    return premultiplied(
-        Surface{TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})});
+    const Handle<SDL_Surface, SDL_FreeSurface> surface{
+        font ? TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255}) : nullptr};
+    if (!surface) throw std::runtime_error{TTF_GetError()};
+
+    Image image{{surface->w, surface->h}};
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                      surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface->w * 4);
+    premultiply(image);
+    return image;
 }
 
 bool Image::save(const std::string& path) const {
-    const Surface rgb{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24)};
-    const bool saved =
-        rgb &&
-        SDL_ConvertPixels(size.x, size.y, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.x * 4,
-                          SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0 &&
-        IMG_SavePNG(rgb.get(), path.c_str()) == 0;
-    if (!saved) logError("cannot write {}: {}", path, SDL_GetError());
-    return saved;
+    const std::vector<glm::vec<3, std::uint8_t>> rgb(pixels.begin(), pixels.end());
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = size.x;
+    png.height = size.y;
+    png.format = PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;  // The share picture is written between two frames.
+
+    const bool isSaved = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+    if (!isSaved) logError("cannot write {}: {}", path, png.message);
+    return isSaved;
 }
 
 }  // namespace zv

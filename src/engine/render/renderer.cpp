@@ -134,8 +134,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& region,
     if (blend == Blend{} && texture->isOpaque() && color.a >= 1) blend = kReplace;
 
     const auto corner = [&, tint = premultiplied(color)](Vec2 pixel) {
-        const Vec2 fraction = pixel / texture->size();
-        return Vertex{transformed(transform, pixel), {fraction.x, 1 - fraction.y}, tint};
+        return Vertex{transformed(transform, pixel), texture->uvOf(pixel), tint};
     };
     draw(texture, {corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})},
          blend);

@@ -28,6 +28,20 @@ Rect inkedBoxOf(const Image& image) {
     return Rect::between(glm::max(low - 1.0f, 0.0f), glm::min(high + 1.0f, Vec2{image.size}));
 }
 
+/// In place: no row moves forward.
+void crop(Image& image, const Rect& box) {
+    const Pixels size = box.size;
+    const Pixels topLeft{box.origin.x, static_cast<float>(image.size.y) - box.far().y};
+    if (size == image.size) return;
+
+    for (std::ptrdiff_t y = 0; y < size.y; ++y) {
+        const auto from = image.pixels.begin() + (topLeft.y + y) * image.size.x + topLeft.x;
+        const auto to = image.pixels.begin() + y * size.x;
+        if (from != to) std::copy(from, from + size.x, to);
+    }
+    image.resize(size);
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, Pixels size, Source source)
@@ -41,14 +55,20 @@ unsigned Texture::prepare() {
     if (context_ == Renderer::context()) return glName_;
     context_ = Renderer::context();
 
-    Image image;
+    // All pictures pass through one buffer: fresh memory costs more than decoding into it does.
+    static Image image;
+    image.resize({});
     try {
-        image = source_();
+        source_(image);
     } catch (const std::exception& problem) {
+        image.resize({});
         reportBadAsset(name_, problem.what());
     }
     inkedBox_ = inkedBoxOf(image);
-    isOpaque_ = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    isOpaque_ =
+        !isCanvas_ && std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    keptBox_ = isCanvas_ || inkedBox_.empty() ? Rect{{}, image.size} : inkedBox_;
+    crop(image, keptBox_);
 
     glGenTextures(1, &glName_);
     glBindTexture(GL_TEXTURE_2D, glName_);
@@ -72,7 +92,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     } catch (const std::exception& problem) {
         reportBadAsset(file, problem.what());
     }
-    return texture = std::make_shared<Texture>(file, size, [path] { return Image::load(path); });
+    return texture =
+               std::make_shared<Texture>(file, size, [path](Image& image) { image.read(path); });
 }
 
 void TextureCache::removeUnused() {

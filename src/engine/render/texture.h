@@ -13,7 +13,8 @@ namespace zv {
 
 class Texture {
 public:
-    using Source = std::function<Image()>;
+    /// Fills an empty image.
+    using Source = std::function<void(Image&)>;
 
     Texture(std::string name, Pixels size, Source source);
     Texture(const Texture&) = delete;
@@ -30,6 +31,12 @@ public:
     const Rect& inkedBox() const { return inkedBox_; }
     bool isOpaque() const { return isOpaque_; }
 
+    /// From those pixels to texture coordinates. A picture's clear margins are not kept.
+    Vec2 uvOf(Vec2 pixel) const {
+        const Vec2 fraction = (pixel - keptBox_.origin) / keptBox_.size;
+        return {fraction.x, 1 - fraction.y};
+    }
+
 private:
     friend class Canvas;
 
@@ -39,7 +46,9 @@ private:
     unsigned glName_ = 0;
     unsigned context_ = 0;
     Rect inkedBox_;
+    Rect keptBox_;
     bool isOpaque_ = false;
+    bool isCanvas_ = false;
 };
 
 class TextureCache {

@@ -21,7 +21,7 @@ using ScenePtr = std::shared_ptr<Scene>;
 /// neither gets any input.
 class Transition : public Scene {
 protected:
-    explicit Transition(ScenePtr incoming) : incoming_(std::move(incoming)) {}
+    void leadTo(ScenePtr incoming) { incoming_ = std::move(incoming); }
 
     /// The incoming scene is hidden when this is called.
     virtual void begin() = 0;

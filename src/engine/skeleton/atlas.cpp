@@ -19,26 +19,29 @@ Vec2 pairOf(const std::string& text) {
 }  // namespace
 
 Atlas Atlas::parse(const std::string& text) {
-    // A line without a colon names the page or, after that, a region; its properties follow.
+    // A line without a colon names a region, or after a blank line a page. Its properties follow.
     Atlas atlas;
-    Rect* region = nullptr;
+    std::string page;
+    Region* region = nullptr;
     std::istringstream lines{text};
-    for (std::string line; std::getline(lines >> std::ws, line);) {
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(0, line.find_first_not_of(' '));
         const auto colon = line.find(':');
-        if (colon == std::string::npos && atlas.page.empty()) {
-            atlas.page = line;
+        if (line.empty() || page.empty()) {
+            page = line;
+            region = nullptr;
         } else if (colon == std::string::npos) {
-            region = &atlas.regions[line];
+            region = &(atlas.regions[line] = {page, {}});
         } else if (region && line.starts_with("xy:")) {
-            region->origin = pairOf(line.substr(colon + 1));
+            region->box.origin = pairOf(line.substr(colon + 1));
         } else if (region && line.starts_with("size:")) {
-            region->size = pairOf(line.substr(colon + 1));
+            region->box.size = pairOf(line.substr(colon + 1));
         }
     }
 
     if (atlas.regions.empty()) throw std::runtime_error{"it has no regions"};
-    for (const auto& [name, box] : atlas.regions) {
-        if (box.empty()) throw std::runtime_error{"region " + name + " has no size"};
+    for (const auto& [name, listed] : atlas.regions) {
+        if (listed.box.empty()) throw std::runtime_error{"region " + name + " has no size"};
     }
     return atlas;
 }

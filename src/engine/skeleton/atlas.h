@@ -1,4 +1,4 @@
-// The pictures of a skeleton: one page, and the place of each part on it.
+// The pictures of a skeleton: the page that each part is on, and its place there.
 #pragma once
 
 #include <map>
@@ -9,8 +9,12 @@
 namespace zv {
 
 struct Atlas {
-    std::string page;
-    std::map<std::string, Rect> regions;  ///< In pixels from the page's top left.
+    struct Region {
+        std::string page;
+        Rect box;  ///< In pixels from the page's top left.
+    };
+
+    std::map<std::string, Region> regions;
 
     /// Throws `std::runtime_error` for a text that is not an atlas.
     static Atlas parse(const std::string& text);

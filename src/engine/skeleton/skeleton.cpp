@@ -146,7 +146,7 @@ void Skeleton::draw(const Transform& toTarget) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = data_.slots[i];
         if (const auto [attachment, color] = slots_[i]; attachment) {
-            renderer().draw(data_.page, attachment->region,
+            renderer().draw(attachment->page, attachment->region,
                             toTarget * boneToSkeleton_[slot.bone] * attachment->toBone,
                             slot.color * color);
         }

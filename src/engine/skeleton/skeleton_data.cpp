@@ -50,7 +50,6 @@ Curve curveOf(const Json& key) {
 class Reader {
 public:
     Reader(const Atlas& atlas, const Json& document) : atlas_(atlas) {
-        data.page = textures().get(atlas.page);
         for (const Json& bone : document.at("bones")) readBone(bone);
         for (const Json& slot : document.at("slots")) {
             readSlot(slot, document.at("skins").at("default"));
@@ -85,11 +84,12 @@ private:
         const auto found = atlas_.regions.find(name);
         if (found == atlas_.regions.end()) throw std::runtime_error{"the atlas lacks " + name};
 
-        Rect region = found->second;
-        region.origin.y = data.page->size().y - region.far().y;
+        const auto page = textures().get(found->second.page);
+        Rect region = found->second.box;
+        region.origin.y = page->size().y - region.far().y;
         const Vec2 stretch =
             Vec2{source.at("width").get<float>(), source.at("height").get<float>()} / region.size;
-        return {region,
+        return {page, region,
                 poseOf(source).transform() * placement(-region.centre() * stretch, 0, stretch)};
     }
 

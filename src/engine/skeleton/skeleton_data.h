@@ -27,7 +27,8 @@ struct Bone {
 };
 
 struct Attachment {
-    Rect region;       ///< In pixels from the bottom left of the atlas page.
+    std::shared_ptr<Texture> page;
+    Rect region;       ///< In pixels from the bottom left of the page.
     Transform toBone;  ///< From those pixels.
 };
 
@@ -79,7 +80,6 @@ struct Animation {
 };
 
 struct SkeletonData {
-    std::shared_ptr<Texture> page;
     std::vector<Bone> bones;
     std::vector<Slot> slots;  ///< In the order of drawing.
     std::vector<Animation> animations;

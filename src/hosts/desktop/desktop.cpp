@@ -1,12 +1,12 @@
 #include "hosts/desktop/desktop.h"
 
-#include <SDL_image.h>
 #include <dlfcn.h>
 
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/render/image.h"
 #include "engine/scene/director.h"
 #include "hosts/desktop/share_sheet.h"
 #include "levels/catalogue.h"
@@ -14,6 +14,8 @@
 
 namespace zv {
 namespace {
+
+constexpr const char* kIcon = "zandorvy.png";
 
 Folders findFolders() {
     const Handle<char, SDL_free> data{SDL_GetPrefPath("", "zandorvy")};
@@ -48,6 +50,15 @@ GlWindow openWindow(bool fullscreen) {
     return window;
 }
 
+void setIcon(const GlWindow& window) try {
+    Image icon = Image::load(assetPath(kIcon));
+    const Handle<SDL_Surface, SDL_FreeSurface> surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.size.x, icon.size.y, 32, icon.size.x * 4, SDL_PIXELFORMAT_RGBA32)};
+    SDL_SetWindowIcon(window.sdl(), surface.get());
+} catch (const std::exception& problem) {
+    reportBadAsset(kIcon, problem.what());
+}
+
 }  // namespace
 
 Rect letterbox(Pixels window) {
@@ -64,21 +75,25 @@ Desktop::Desktop(bool fullscreen)
       pointer_(director().input(), [this](Vec2 place) {
           return engine_.toCanvas(Vec2{place.x, 1 - place.y} * Vec2{window_.pixelSize()});
       }) {
-    const Handle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(assetPath("zandorvy.png").c_str())};
-    if (icon) SDL_SetWindowIcon(window_.sdl(), icon.get());
     engine_.surfaceCreated(window_.pixelSize());
 }
 
 void Desktop::run() {
+    showFrame();
+    setIcon(window_);  // It can wait until the splash is up.
+
     while (!isClosed_) {
+        std::this_thread::sleep_until(engine_.nextFrame());
         if (director().isPaused()) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-
-        engine_.setViewport(letterbox(window_.pixelSize()));
-        engine_.runFrame(std::chrono::steady_clock::now());
-        SDL_GL_SwapWindow(window_.sdl());
-        std::this_thread::sleep_until(engine_.nextFrame());
+        showFrame();
     }
+}
+
+void Desktop::showFrame() {
+    engine_.setViewport(letterbox(window_.pixelSize()));
+    engine_.runFrame(std::chrono::steady_clock::now());
+    SDL_GL_SwapWindow(window_.sdl());
 }
 
 void Desktop::handle(const SDL_Event& event) {

@@ -25,6 +25,7 @@ private:
     std::string language() override;
     void messageBox(const std::string& title, const std::string& text) override;
 
+    void showFrame();
     void handle(const SDL_Event& event);
     void toggleFullscreen();
     void share(const std::string& file);

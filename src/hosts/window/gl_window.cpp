@@ -1,5 +1,7 @@
 #include "hosts/window/gl_window.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,9 +17,18 @@ namespace {
                     SDL_GetError())};
 }
 
+/// Without a graphics card textures live on the heap. Left to itself, the allocator learns from the
+/// map's two tall ones to keep every hole that a screen leaves; these limits keep only enough for
+/// the next screen's backdrop.
+void keepHeapSmall() {
+    mallopt(M_MMAP_THRESHOLD, 4'000'000);
+    mallopt(M_TRIM_THRESHOLD, 20'000'000);
+}
+
 }  // namespace
 
 GlWindow::GlWindow(Uint32 flags) {
+    keepHeapSmall();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failForWantOfGl();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
