@@ -22,16 +22,19 @@ namespace zv {
 
 // The scenes go first, while all that they use is still there.
 struct Engine::Parts {
+    Parts(Host& host, Application& application, Folders folders)
+        : host(host), application(application), folders(std::move(folders)) {}
+
     Host& host;
     Application& application;
     Folders folders;
-    std::set<std::string> badAssets{};
+    std::set<std::string> badAssets;
     Store store{folders.writable + "/store.json"};
-    Audio audio{};
-    Renderer renderer{};
-    TextureCache textures{};
-    HttpClient http{};
-    Director director{};
+    Audio audio;
+    Renderer renderer;
+    TextureCache textures;
+    HttpClient http;
+    Director director;
 };
 
 namespace {

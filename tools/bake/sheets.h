@@ -29,10 +29,10 @@ struct PlacedPicture {
 class Sheets {
 public:
     /// The pictures that carry this attribute, named by its value.
-    std::vector<Picture> pictures(const Path& sheet, const char* marker);
+    std::vector<Picture> pictures(const Path& path, const char* marker);
 
     /// The sheet as an editor shows it.
-    Picture whole(const Path& sheet);
+    Picture whole(const Path& path);
 
 private:
     struct Sheet {

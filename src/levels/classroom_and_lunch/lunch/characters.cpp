@@ -138,7 +138,7 @@ void Cooking::restartBeeIdling() {
 }
 
 void Cooking::beeAnimation() {
-    const auto alive = std::ranges::find(lunch_bees, false, &Bee::killed);
+    const Bee* alive = std::ranges::find(lunch_bees, false, &Bee::killed);
     if (alive != lunch_bees.end()) performOneOf(*alive->body, kBeeActs);
 }
 
