@@ -85,6 +85,7 @@ void View5_Bus_Innerview::addTools() {
 
 void View5_Bus_Innerview::onTouchBegan(Touches /*touches*/) {
     if (phase_count == Phase::Garbage) return tapGarbage();
+    if (held_item != Held::Nothing) return;  // A second finger takes nothing from the first.
 
     if (grabs(vacuum)) {
         held_item = Held::Vacuum;

@@ -90,6 +90,7 @@ TEST_F(BusInterior, TheMotorRunsOnceAndStopsOnReleaseAndOnTheBackKey) {
     game.down(kVacuumHead);
     game.down(kVacuumHead, 1);
     EXPECT_THAT(game.loopsPlaying(), ElementsAre("vaccume cleaner.mp3"));
+    EXPECT_THAT(game.noted("unloop"), IsEmpty()) << "the second finger restarted the motor";
     game.up(1);
     game.up();
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
