@@ -1,5 +1,6 @@
 #include "shell/screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,10 +33,20 @@ void Screen::leave(const SceneFactory& next, float fadeSeconds) {
                                             : next());
 }
 
+void Screen::returnToMap(float fadeSeconds) {
+    if (isLeaving_) return;
+    leave(Level_screen::scene, fadeSeconds);
+
+    // Its timers run on through the fade, and a line that they start would talk over the map.
+    Node* root = this;
+    while (root->parent()) root = root->parent();
+    root->hush();
+}
+
 void Screen::leaveForMap(float fadeSeconds) {
     if (isLeaving_) return;
     audio().stopAllEffects();
-    leave(Level_screen::scene, fadeSeconds);
+    returnToMap(fadeSeconds);
 }
 
 void Screen::backKeyPressed() { leaveForMap(1); }
@@ -54,18 +65,61 @@ SettingPanel* Screen::addSettingPanel(GearSide side, int z) {
     return panel;
 }
 
+bool Screen::isTouched(const Node* node) const {
+    const bool isHit = node->box().holds(touch_point);
+    hasFound_ = hasFound_ || isHit;
+    return isHit;
+}
+
 void Screen::touchesBegan(Touches touches) {
-    touch_point = fromCanvas(touches.front().location);
+    const Touch& touch = touches.front();
+    touch_point = fromCanvas(touch.location);
+    hasFound_ = false;
     onTouchBegan(touches);
+
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
+    fingers_.push_back({touch.finger, hasFound_});
+}
+
+Touches Screen::gestureOf(Touches touches) const {
+    const auto leader = std::ranges::find_if(touches, [this](const Touch& touch) {
+        return std::ranges::any_of(fingers_, [&](const Finger& finger) {
+            return finger.id == touch.finger && finger.hasFound;
+        });
+    });
+    return leader == touches.end() ? touches : touches.subspan(leader - touches.begin());
+}
+
+bool Screen::isResting(std::int64_t finger) const {
+    const auto landed = std::ranges::find(fingers_, finger, &Finger::id);
+    return landed != fingers_.end() && !landed->hasFound &&
+           std::any_of(landed + 1, fingers_.end(),
+                       [](const Finger& later) { return later.hasFound; });
 }
 
 void Screen::touchesMoved(Touches touches) {
-    touch_point = fromCanvas(touches.front().location);
-    onTouchMoved(touches);
+    // A move holds every finger that is down, so one that the system cancelled is gone.
+    std::erase_if(fingers_, [touches](const Finger& finger) {
+        return std::ranges::none_of(touches,
+                                    [&](const Touch& touch) { return touch.finger == finger.id; });
+    });
+
+    const Touches gesture = gestureOf(touches);
+    const bool hasMoved = std::ranges::any_of(
+        gesture, [](const Touch& touch) { return touch.location != touch.previous; });
+    if (gesture.size() < touches.size() && !hasMoved) return;
+
+    touch_point = fromCanvas(gesture.front().location);
+    onTouchMoved(gesture);
 }
 
 void Screen::touchesEnded(Touches touches) {
-    touch_point = fromCanvas(touches.front().location);
+    const Touch& touch = touches.front();
+    const bool rests = isResting(touch.finger);
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
+    if (rests) return;
+
+    touch_point = fromCanvas(touch.location);
     onTouchEnded(touches);
     logInfo("ccp(POSX*{:2.0f},POSY*{:2.0f})", touch_point.x,
             touch_point.y);  // For laying things out.

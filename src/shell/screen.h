@@ -25,6 +25,9 @@ public:
     void leave(const SceneFactory& next, float fadeSeconds);
     bool isLeaving() const { return isLeaving_; }
 
+    /// Fades to the level map. What plays plays on, but from here on the screen starts no clip.
+    void returnToMap(float fadeSeconds);
+
     /// The screen that a node is part of.
     static Screen& of(Node& node);
 
@@ -34,12 +37,16 @@ public:
 protected:
     explicit Screen(const std::string& analyticsName);
 
-    /// The first finger of the touch being handled, in the screen's own space.
+    /// The finger of the touch being handled, in the screen's own space. In a move it is the
+    /// finger that found something under it when it landed, or else the first of those down.
     Vec2 touch_point;
 
-    bool isTouched(const Node* node) const { return node->box().holds(touch_point); }
+    /// Whether the finger is on it. A finger that finds something as it lands leads the moves
+    /// that follow, so that what it took goes with it and not with another hand resting nearby.
+    bool isTouched(const Node* node) const;
 
-    // `touch_point` is up to date when these are called.
+    // `touch_point` is up to date when these are called. A move holds the leading finger first,
+    // then those that landed after it.
     virtual void onTouchBegan(Touches /*touches*/) {}
     virtual void onTouchMoved(Touches /*touches*/) {}
     virtual void onTouchEnded(Touches /*touches*/) {}
@@ -67,6 +74,17 @@ private:
     void ScaleMyView();
     float anchorForSqueeze();
 
+    /// Fingers that are down, the oldest first: those that rest from before the first that
+    /// found something take no part in its moves, and their release ends nothing.
+    struct Finger {
+        std::int64_t id;
+        bool hasFound;
+    };
+    std::vector<Finger> fingers_;
+    Touches gestureOf(Touches touches) const;
+    bool isResting(std::int64_t finger) const;
+
+    mutable bool hasFound_ = false;  // By the finger that is landing.
     bool isLeaving_ = false;
 };
 

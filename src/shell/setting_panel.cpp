@@ -1,7 +1,7 @@
 #include "shell/setting_panel.h"
 
 #include "services/host_bridge.h"
-#include "shell/level_map.h"
+#include "shell/screen.h"
 #include "shell/share_picture.h"
 
 namespace zv {
@@ -138,7 +138,7 @@ void SettingPanel::pressLevelList() {
     after(kBounceSeconds, &SettingPanel::LevelCall);
 }
 
-void SettingPanel::LevelCall() { Screen::of(*this).leave(Level_screen::scene, 1.5f); }
+void SettingPanel::LevelCall() { Screen::of(*this).returnToMap(1.5f); }
 
 void SettingPanel::pressSwitch(MenuItem& item, void (SettingPanel::*flip)()) {
     disableItemsFor(kBounceSeconds);

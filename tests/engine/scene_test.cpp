@@ -83,8 +83,8 @@ TEST_F(Scenes, AFrameHasOneMoveSetWithEveryFingerInOrder) {
     game.move({30, 30}, 2);
 
     EXPECT_EQ(listener->heard, "vv-");
-    EXPECT_THAT(listener->moved, ElementsAre(FieldsAre(Vec2(10, 10), Vec2(10, 10)),
-                                             FieldsAre(Vec2(30, 30), Vec2(20, 20))));
+    EXPECT_THAT(listener->moved, ElementsAre(FieldsAre(Vec2(10, 10), Vec2(10, 10), 5),
+                                             FieldsAre(Vec2(30, 30), Vec2(20, 20), 2)));
 }
 
 TEST_F(Scenes, AFadeRunsBothScenesAndHoldsBackInput) {

@@ -52,6 +52,63 @@ TEST_F(Activity, FollowsTheHostsSqueeze) {
     EXPECT_EQ(ScalePixels, 2147483648.0f);
 }
 
+TEST_F(Activity, APenGoesWithTheFingerThatTookItWhateverAnotherHandDoes) {
+    constexpr Vec2 kRedPen{111, 581};
+    constexpr Vec2 kRedSlot{254, 365};
+    constexpr Vec2 kOnTheTable{700, 700};
+    constexpr int kHand = 0;
+    constexpr int kPalm = 1;
+
+    // The palm rests from before, and lifts halfway.
+    game.down(kOnTheTable, kPalm);
+    game.down(kRedPen, kHand);
+    game.slide({180, 470}, 0.2, kHand);
+    game.up(kPalm);
+    game.slide(kRedSlot, 0.2, kHand);
+    game.up(kHand);
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    game.wait(2);
+
+    // The palm comes down after the pen was taken.
+    constexpr Vec2 kBluePen{210, 172};
+    game.down(kBluePen, kHand);
+    game.move({250, 250}, kHand);
+    game.down(kOnTheTable, kPalm);
+    game.slide({900, 300}, 0.2, kPalm);
+    game.slide({680, 366}, 0.2, kHand);
+    EXPECT_EQ(game.sprite("View1_Pen2.png").position, Vec2(680, 366));
+}
+
+TEST(LeavingForTheMap, TheScreenThatIsLeftStartsNoFurtherClip) {
+    struct Case {
+        const char* screen;
+        double leaveAt;
+        const char* dueLater;
+        bool byLevelList;
+    };
+    const Case cases[]{
+        {"View2_Clock", 2.5, "ARRANGE ALL THE HANDS OF THE CLOCK PROPERLY.mp3", false},
+        {"View6_Moving_Bus", 7.5, "Bus come & Stop.mp3", false},
+        {"View2_Clock", 2.0, "ARRANGE ALL THE HANDS OF THE CLOCK PROPERLY.mp3", true}};
+    for (const auto& [screen, leaveAt, dueLater, byLevelList] : cases) {
+        SCOPED_TRACE(screen);
+        Game game;
+        game.open(screen);
+        if (byLevelList) {
+            game.wait(leaveAt - 1);
+            game.tap(Player::where(*game.panel()->settingButton));
+            game.wait(1);
+            game.tap(Player::where(*game.panel()->levelButton));
+        } else {
+            game.wait(leaveAt);
+            game.back();
+        }
+        game.waitForScreen("Level_screen");
+        game.wait(2);
+        EXPECT_EQ(game.timesHeard(dueLater), 0);
+    }
+}
+
 TEST_F(Activity, ASqueezeDuringTheFadeReachesTheNextScreen) {
     game.back();
     AndroidJNI::ScaleMyView("49");

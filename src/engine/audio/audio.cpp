@@ -89,7 +89,7 @@ void Audio::setMusicVolume(float volume) {
 }
 
 EffectId Audio::start(const std::string& file, bool looped) {
-    if (file.empty()) return 0;
+    if (file.empty() || hushes_ > 0) return 0;
 
     const EffectId effect = ++lastId_;
     trace(looped ? "loop" : "sound", file);

@@ -7,6 +7,9 @@
 
 namespace zv {
 
+class Audio;
+Audio& audio();
+
 /// Names one playing of an effect. 0 names none.
 using EffectId = unsigned;
 
@@ -33,6 +36,22 @@ public:
     void pause();
     void resume();
 
+    /// While one is alive and `on`, effects that are asked for do not start.
+    class Hush {
+    public:
+        explicit Hush(bool on) : on_(on) {
+            if (on_) ++audio().hushes_;
+        }
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+        ~Hush() {
+            if (on_) --audio().hushes_;
+        }
+
+    private:
+        bool on_;
+    };
+
 private:
     friend class LoopedEffect;
     struct Mixer;
@@ -42,11 +61,10 @@ private:
     std::unique_ptr<Mixer> mixer_;  // Null without a sound card.
     std::map<EffectId, std::string> loops_;
     EffectId lastId_ = 0;
+    int hushes_ = 0;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
 };
-
-Audio& audio();
 
 /// An effect that plays round and round. As a member of a screen it ends with the screen at the
 /// latest, and it never plays twice at once.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/render/texture.h"
 
 namespace zv {
@@ -41,12 +42,15 @@ bool Director::step(double seconds) {
         }
     });
     for (const auto& node : busy) {
+        const Audio::Hush hush{node->isHushed()};
         if (!node->actions_.empty()) node->stepActions(seconds);
     }
     for (const auto& node : busy) {
+        const Audio::Hush hush{node->isHushed()};
         if (!node->timers_.empty()) node->stepTimers(seconds);
     }
     for (const auto& node : busy) {
+        const Audio::Hush hush{node->isHushed()};
         if (node->isAnimated_) node->animate(static_cast<float>(seconds));
     }
     busy.clear();

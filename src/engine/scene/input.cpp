@@ -40,7 +40,7 @@ void Input::down(FingerId id, Vec2 at) {
     deliverMoves();
     if (!isListening() || find(id)) return;
 
-    const Touch touch{at, at};
+    const Touch touch{at, at, id};
     for (const auto& button : topmostFirst<MenuItem>()) {
         if (button->takes(at)) return fingers_.push_back({id, touch, button});
     }

@@ -1,6 +1,7 @@
 // A node the size of the canvas that can take touches and the back key.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/scene/node.h"
@@ -11,6 +12,7 @@ namespace zv {
 struct Touch {
     Vec2 location;
     Vec2 previous;
+    std::int64_t finger = 0;  ///< The same from its press to its release.
 };
 
 /// Never empty. A move holds every finger that is down, the oldest first.

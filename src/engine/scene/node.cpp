@@ -31,6 +31,8 @@ Transform Node::toCanvas() const { return parent_ ? parent_->toCanvas() * toPare
 
 bool Node::isShown() const { return visible && (!parent_ || parent_->isShown()); }
 
+bool Node::isHushed() const { return isHushed_ || (parent_ && parent_->isHushed()); }
+
 void Node::adopt(std::shared_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;

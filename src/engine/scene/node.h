@@ -43,6 +43,11 @@ public:
     /// Whether it and all its ancestors are visible.
     bool isShown() const;
 
+    /// From now on its actions and timers, and those of everything under it, start no sound: a
+    /// screen that has been left goes on moving through its fade, but in silence.
+    void hush() { isHushed_ = true; }
+    bool isHushed() const;
+
     // The tree. Children of negative z draw behind their parent, equals in the order of adding.
 
     template <class T>
@@ -140,6 +145,7 @@ private:
 
     Node* parent_ = nullptr;
     int z_ = 0;
+    bool isHushed_ = false;
     std::vector<std::shared_ptr<Node>> children_;  // In the order of drawing.
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<Timer>> timers_;

@@ -63,6 +63,20 @@ TEST_F(BagDecorating, EachButtonSendsItsStickerToTheBagOneAtATime) {
     game.waitForScreen("Level_screen");
 }
 
+TEST_F(BagDecorating, AStickerIsDraggedByItsFingerAndNotPinchedByAHandThatRests) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {500, 300});
+    game.down({600, 720}, 1);
+    game.down({510, 320});
+    game.slide({600, 200}, 0.2);
+    EXPECT_EQ(star.position, Vec2(600, 300));
+    EXPECT_EQ(star.scale, Vec2(1, 1));
+
+    game.up(1);
+    game.slide({450, 250}, 0.2);
+    EXPECT_EQ(star.position, Vec2(450, 350));
+}
+
 TEST_F(BagDecorating, TheNewestStickerIsDraggedAndStaysOnTheBag) {
     letTheStripLand();
     const Sprite& older = stick(1, {500, 300});

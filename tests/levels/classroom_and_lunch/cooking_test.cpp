@@ -176,6 +176,13 @@ TEST_F(Lunch, TheLeverWaitsForTheBackSliceAndThenFollowsTheFingerThatTookIt) {
     EXPECT_EQ(game.timesHeard(kSauceStep), 1);
 }
 
+TEST_F(Lunch, ASliceGoesIntoTheToasterWithItsFingerWhileAnotherHandRests) {
+    game.down({600, 720}, 1);
+    game.drag({230, 186}, {740, 270}, 0.3);
+    EXPECT_EQ(game.sprite("CookingViewbread_in_toster_1.png").scale, Vec2(1, 1));
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+}
+
 TEST_F(Lunch, ASliceStillHeldWhenTheToastIsDoneLeavesNoTraceInThePacking) {
     game.drag({230, 186}, {740, 270}, 0.3);
     game.wait(0.6);
@@ -209,7 +216,7 @@ TEST_F(Lunch, OnionsCanBeLaidAgainWithoutCallingForMoreMeat) {
     EXPECT_EQ(game.timesHeard(kMeatStep), 1);
 }
 
-TEST_F(Lunch, TheBagIsPackedInOrderAndLeavingThenTakesTheCryingAndBuzzingAlong) {
+TEST_F(Lunch, TheBagIsPackedInOrderAndLeavingThenStartsNoCryingOrBuzzing) {
     playUpTo(kBagStep);
     game.drag(game.where("SandwichView_milk.png"), kBag, 0.3);
     EXPECT_EQ(game.sprite("SandwichView_milk.png").position, Vec2(161, 152));
@@ -218,7 +225,7 @@ TEST_F(Lunch, TheBagIsPackedInOrderAndLeavingThenTakesTheCryingAndBuzzingAlong) 
     game.wait(1.5);
     game.back();
     game.waitForScreen("Level_screen");
-    EXPECT_THAT(game.noted("loop"), IsSupersetOf({"cry.mp3", "bee.mp3"}));
+    EXPECT_THAT(game.noted("loop"), AllOf(Not(Contains("cry.mp3")), Not(Contains("bee.mp3"))));
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
 }
 
