@@ -67,7 +67,7 @@ bool View3_Bag_Decoration::pickOrDeleteNearCross() {
         const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
         const Rect reach = Rect::around(crossCentre + kCrossReachOffset, kCrossReach);
         if (cross->visible && reach.holds(touch_point)) {
-            audio().play("tap button.mp3");
+            playTap();
             giveUp(*sprite);
             sprite->position = kThrownAway;
             after(0.25f, &View3_Bag_Decoration::Show_Close_Btn);

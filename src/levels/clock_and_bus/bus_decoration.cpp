@@ -290,7 +290,7 @@ void Bus_Decoration::Start_Sound() {
         std::array{"TIME TO DECORATE THE SCHOOL BUS .mp3", "LET'S DECORATE OUR SCHOOL BUS.mp3"});
 }
 
-void Bus_Decoration::Tap_Sound() { audio().play("tap button.mp3"); }
+void Bus_Decoration::Tap_Sound() { playTap(); }
 
 void Bus_Decoration::Sparkle_Sound(Vec2 at) {
     sparkleAt(*this, at);
