@@ -38,13 +38,8 @@ void View3_Bag_Decoration::onTouchMoved(Touches touches) {
     Sprite* sticker = selectedSticker();
     if (!sticker) return;
 
-    sp_bag_deco->visible = false;
-    if (touches.size() == 2) {
-        fingerMode = FingerMode::PinchAndTwist;
-        twoFingers.apply(*sticker, touches[0], touches[1]);
-    } else if (touches.size() == 1 && fingerMode == FingerMode::Drag) {
-        drag(*sticker);
-    }
+    moveTakenSticker(*sticker, touches, fingerMode, twoFingers, *sp_bag_deco, ThirdFinger::Stops,
+                     [this, sticker] { drag(*sticker); });
 }
 
 void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
