@@ -25,8 +25,8 @@ public:
     void leave(const SceneFactory& next, float fadeSeconds);
     bool isLeaving() const { return isLeaving_; }
 
-    /// The screen that a node is part of.
-    static Screen& of(Node& node);
+    /// The screen that a node is part of; null for a node that is in none.
+    static Screen* of(Node& node);
 
     /// Controls to keep out of the share picture that its table of tags cannot reach.
     virtual std::vector<Node*> unsharedControls() { return {}; }
