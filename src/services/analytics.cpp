@@ -13,10 +13,10 @@ constexpr const char* kIdSetting = "ZANDORVY_TRACKING_ID";
 constexpr const char* kDefaultId = "UA-30925317-9";
 
 /// Settings go into the URL as they are, so they must not be able to change its shape.
-bool isPlain(const char* setting, const std::string& value, const char* pattern,
+bool isPlain(const char* setting, const std::string& value, const std::regex& pattern,
              const char* wanted) {
     constexpr std::size_t kLongest = 260;
-    if (value.size() <= kLongest && std::regex_match(value, std::regex{pattern})) return true;
+    if (value.size() <= kLongest && std::regex_match(value, pattern)) return true;
     logError("{} is not a plain {}; nothing is sent", setting, wanted);
     return false;
 }
@@ -35,8 +35,10 @@ void GoogleAnalytics::call_google_analytics(const std::string& screenName) {
 
     const std::string server = host().setting(kHostSetting);
     if (server.empty()) return logInfo("not sent: {}", hit);
-    if (isPlain(kHostSetting, server, "[A-Za-z0-9][A-Za-z0-9.-]*(:[0-9]{1,5})?", "host[:port]") &&
-        isPlain(kIdSetting, id, "[A-Za-z0-9-]+", "ID")) {
+    static const std::regex plainServer{"[A-Za-z0-9][A-Za-z0-9.-]*(:[0-9]{1,5})?"};
+    static const std::regex plainId{"[A-Za-z0-9-]+"};
+    if (isPlain(kHostSetting, server, plainServer, "host[:port]") &&
+        isPlain(kIdSetting, id, plainId, "ID")) {
         http().get("http://" + server + hit, "POST test1", onHttpRequestCompleted);
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/host_notices.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 

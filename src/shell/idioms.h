@@ -45,6 +45,9 @@ inline void pop(Node& piece, Vec2 restingScale = {1, 1}) {
 
 inline EffectId playClick() { return audio().play("Other button.mp3"); }
 
+inline constexpr const char* kTapClip = "tap button.mp3";
+inline EffectId playTap() { return audio().play(kTapClip); }
+
 inline void playOneOf(std::span<const char* const> clips) {
     audio().play(clips[randomBelow(static_cast<int>(clips.size()))]);
 }

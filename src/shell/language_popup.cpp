@@ -91,7 +91,7 @@ void LanguageSelection::navigate() {
         IsFromLevel = 1;
         return MainScreen::scene();
     };
-    Screen::of(*this).leave(newTitle, 0);
+    if (Screen* screen = Screen::of(*this)) screen->leave(newTitle, 0);
 }
 
 }  // namespace zv

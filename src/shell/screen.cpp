@@ -19,9 +19,11 @@ Screen::Screen(const std::string& analyticsName) {
     everyFrame(&Screen::ScaleMyView);
 }
 
-Screen& Screen::of(Node& node) {
-    auto* screen = dynamic_cast<Screen*>(&node);
-    return screen ? *screen : of(*node.parent());
+Screen* Screen::of(Node& node) {
+    for (Node* above = &node; above; above = above->parent()) {
+        if (auto* screen = dynamic_cast<Screen*>(above)) return screen;
+    }
+    return nullptr;
 }
 
 void Screen::leave(const SceneFactory& next, float fadeSeconds) {

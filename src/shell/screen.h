@@ -28,8 +28,8 @@ public:
     /// Fades to the level map. What plays plays on, but from here on the screen starts no clip.
     void returnToMap(float fadeSeconds);
 
-    /// The screen that a node is part of.
-    static Screen& of(Node& node);
+    /// The screen that a node is part of; null for a node that is in none.
+    static Screen* of(Node& node);
 
     /// Controls to keep out of the share picture that its table of tags cannot reach.
     virtual std::vector<Node*> unsharedControls() { return {}; }

@@ -138,7 +138,9 @@ void SettingPanel::pressLevelList() {
     after(kBounceSeconds, &SettingPanel::LevelCall);
 }
 
-void SettingPanel::LevelCall() { Screen::of(*this).returnToMap(1.5f); }
+void SettingPanel::LevelCall() {
+    if (Screen* screen = Screen::of(*this)) screen->returnToMap(1.5f);
+}
 
 void SettingPanel::pressSwitch(MenuItem& item, void (SettingPanel::*flip)()) {
     disableItemsFor(kBounceSeconds);

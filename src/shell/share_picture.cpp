@@ -30,7 +30,8 @@ std::vector<int> shareHiddenTags() {
 
 bool saveSharePicture(Node& panel) {
     Node& activity = *panel.parent();
-    std::vector<Node*> hidden = Screen::of(panel).unsharedControls();
+    Screen* screen = Screen::of(panel);
+    std::vector<Node*> hidden = screen ? screen->unsharedControls() : std::vector<Node*>{};
     for (const int tag : shareHiddenTags()) hidden.push_back(activity.childByTag(tag));
     hidden.push_back(&panel);
     std::erase_if(hidden, [](const Node* control) { return !control || !control->visible; });

@@ -32,6 +32,25 @@ TEST_F(Activity, LeavesOnlyOnce) {
     EXPECT_THAT(game.noted("screen"), ElementsAre("ZNDV_View1_Bag", "ZNDV_Level_Screen"));
 }
 
+TEST_F(Activity, APanelInNoScreenSharesButHasNothingToLeave) {
+    EXPECT_EQ(Screen::of(*panel.levelButton), game.screen());
+    EXPECT_EQ(Screen::of(*Layer::create()), nullptr);
+
+    auto& stray = *director().scene()->add(SettingPanel::create(), 200000);
+    stray.position.x = 870;  // Clear of the screen's own gear.
+    stray.isVertical = true;
+    EXPECT_EQ(Screen::of(*stray.levelButton), nullptr);
+
+    press(stray.settingButton);
+    game.wait(1);
+    press(stray.shareButton);
+    game.wait(1);
+    EXPECT_EQ(game.noted("host").back(), "SaveImageAndroidJNI Image_Save.png");
+    press(stray.levelButton);
+    game.wait(4);
+    EXPECT_THAT(game.noted("screen"), ElementsAre("ZNDV_View1_Bag"));
+}
+
 TEST_F(Activity, FollowsTheHostsSqueeze) {
     struct Case {
         const char* text;

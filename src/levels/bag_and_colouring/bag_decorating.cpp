@@ -85,7 +85,7 @@ Sprite* View3_Bag_Decoration::addControl(const char* picture, Vec2 at, int contr
 }
 
 void View3_Bag_Decoration::Decorate_Action(MenuItem& button) {
-    audio().play("tap button.mp3");
+    playTap();
     button.stopActions();
     button.run(squash(0.1f, 0.85f, 1));
 

@@ -4,7 +4,7 @@
 
 #include "engine/nodes/motion_streak.h"
 #include "levels/bag_and_colouring/bedroom.h"
-#include "levels/shared/pinch_and_twist.h"
+#include "levels/shared/sticker_fingers.h"
 
 namespace zv {
 
@@ -15,8 +15,6 @@ public:
     std::vector<Node*> unsharedControls() override;
 
 private:
-    enum class FingerMode { None, Drag, PinchAndTwist };
-
     struct Sticker {
         Sprite* sprite;
         Sprite* cross;  // Its child, shown in delete mode.

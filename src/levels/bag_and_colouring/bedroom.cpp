@@ -44,7 +44,7 @@ Bedroom::Bedroom(const std::string& analyticsName) : Screen(analyticsName) {
 void Bedroom::playWithToys() {
     for (Sprite* toy : poppingToys) {
         if (!isTouched(toy)) continue;
-        audio().play("tap button.mp3");
+        playTap();
         toy->stopActions();
         toy->run(squash(0.5f, 0.85f, 1));
     }

@@ -142,8 +142,6 @@ void Drawing_view::onTouchMoved(Touches touches) {
 }
 
 void Drawing_view::onTouchEnded(Touches /*touches*/) {
-    logInfo("dummy_points[{}]=ccp(POSX*{:2.0f},POSY*{:2.0f});", ++touchesLogged, touch_point.x,
-            touch_point.y);
     sp_draw->visible = true;
     if (brush_held) putBrushDown();
 }

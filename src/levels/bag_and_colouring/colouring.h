@@ -69,7 +69,6 @@ private:
     Sprite* hit_probe;  // The first marker, which travels with the stamps.
     int point_count = 0;
     int hit_count = 0;
-    int touchesLogged = 0;
 };
 
 }  // namespace zv

@@ -38,13 +38,8 @@ void View3_Bag_Decoration::onTouchMoved(Touches touches) {
     Sprite* sticker = selectedSticker();
     if (!sticker) return;
 
-    sp_bag_deco->visible = false;
-    if (touches.size() == 2) {
-        fingerMode = FingerMode::PinchAndTwist;
-        twoFingers.apply(*sticker, touches[0], touches[1]);
-    } else if (touches.size() == 1 && fingerMode == FingerMode::Drag) {
-        drag(*sticker);
-    }
+    moveTakenSticker(*sticker, touches, fingerMode, twoFingers, *sp_bag_deco, ThirdFinger::Stops,
+                     [this, sticker] { drag(*sticker); });
 }
 
 void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
@@ -67,7 +62,7 @@ bool View3_Bag_Decoration::pickOrDeleteNearCross() {
         const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
         const Rect reach = Rect::around(crossCentre + kCrossReachOffset, kCrossReach);
         if (cross->visible && reach.holds(touch_point)) {
-            audio().play("tap button.mp3");
+            playTap();
             giveUp(*sprite);
             sprite->position = kThrownAway;
             after(0.25f, &View3_Bag_Decoration::Show_Close_Btn);

@@ -121,7 +121,7 @@ MenuItem* View5_DressUp::addButton(const std::string& picture, Vec2 at,
 
 void View5_DressUp::Main_Btn_Action(MenuItem& item) {
     category = static_cast<Category>(item.tag);
-    audio().play("tap button.mp3");
+    playTap();
     dip(item);
     raiseWardrobe(0.3f);
 }
@@ -169,7 +169,7 @@ void View5_DressUp::Disable_Dressup_Btns() { setEnabled(thumbnails, false); }
 
 void View5_DressUp::Dressup_Btn_Action(MenuItem& item) {
     chosen_item = item.tag - kFirstThumbnailTag;
-    audio().play("tap button.mp3");
+    playTap();
     dip(item);
 
     // Longer than a flight, so that only one item is ever in the air.

@@ -260,7 +260,7 @@ void View7_Math_View::Hide_RoundIndication() { hideRoundIndication(*this); }
 
 void View7_Math_View::Sparkle_Sound(Vec2 at) { sparkleAt(*this, at); }
 
-void View7_Math_View::Tap_Sound() { audio().play("tap button.mp3"); }
+void View7_Math_View::Tap_Sound() { playTap(); }
 
 void View7_Math_View::Appriciation() { playOneOf(kPraise); }
 

@@ -115,14 +115,9 @@ void Bus_Decoration::onTouchBegan(Touches /*touches*/) {
 void Bus_Decoration::onTouchMoved(Touches touches) {
     if (selected_sticker_tag == 0) return;
 
-    sp_bus_deco->visible = false;
     Node& sticker = *bus_layer->childByTag(selected_sticker_tag);
-    if (touches.size() >= 2) {
-        edit_mode = Edit::PinchAndTwist;
-        twoFingers.apply(sticker, touches[0], touches[1]);
-    } else if (edit_mode == Edit::Drag) {
-        dragSticker(sticker);
-    }
+    moveTakenSticker(sticker, touches, edit_mode, twoFingers, *sp_bus_deco, ThirdFinger::Ignored,
+                     [this, &sticker] { dragSticker(sticker); });
 }
 
 void Bus_Decoration::onTouchEnded(Touches /*touches*/) {
@@ -135,7 +130,7 @@ void Bus_Decoration::onTouchEnded(Touches /*touches*/) {
         if (sticker.z() != kRestingStickerZ || stickerTag == selected_sticker_tag)
             sticker.setZ(kRestingStickerZ);
     }
-    edit_mode = Edit::None;
+    edit_mode = FingerMode::None;
     selected_sticker_tag = 0;
 }
 
@@ -220,7 +215,7 @@ void Bus_Decoration::pickSticker() {
     for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag) {
         if (!isTouched(bus_layer->childByTag(stickerTag))) continue;
         selected_sticker_tag = stickerTag;
-        edit_mode = Edit::Drag;
+        edit_mode = FingerMode::Drag;
         Dustbin_Come();
         return Tap_Sound();
     }
@@ -290,7 +285,7 @@ void Bus_Decoration::Start_Sound() {
         std::array{"TIME TO DECORATE THE SCHOOL BUS .mp3", "LET'S DECORATE OUR SCHOOL BUS.mp3"});
 }
 
-void Bus_Decoration::Tap_Sound() { audio().play("tap button.mp3"); }
+void Bus_Decoration::Tap_Sound() { playTap(); }
 
 void Bus_Decoration::Sparkle_Sound(Vec2 at) {
     sparkleAt(*this, at);

@@ -1,7 +1,7 @@
 // The end of level 5: the clean bus gets new wheels, and as many stickers as the child likes.
 #pragma once
 
-#include "levels/shared/pinch_and_twist.h"
+#include "levels/shared/sticker_fingers.h"
 #include "shell/screen.h"
 
 namespace zv {
@@ -13,7 +13,6 @@ public:
 private:
     /// What the side panel shows.
     enum class Page { Categories, Wheels, Stickers1, Stickers2 };
-    enum class Edit { None, Drag, PinchAndTwist };
 
     static constexpr int kFirstStickerTag = 5000;
     using Thumbs = std::array<Sprite*, 10>;
@@ -77,7 +76,7 @@ private:
     int wheel_chosen = 0;  // Its thumbnail's number; 0 for the plain wheels.
     int next_sticker_tag = kFirstStickerTag;
     int selected_sticker_tag = 0;  // 0 for none.
-    Edit edit_mode = Edit::None;
+    FingerMode edit_mode = FingerMode::None;
     PinchAndTwist twoFingers;
 
     bool wheels_used = false;

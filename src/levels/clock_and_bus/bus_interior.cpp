@@ -94,7 +94,7 @@ void View5_Bus_Innerview::onTouchBegan(Touches /*touches*/) {
     } else if (grabs(air_freshener)) {
         held_item = Held::AirFreshener;
         air_freshener->stopActions();  // Or the rest of its arrival would pull it off the hook.
-        audio().play("tap button.mp3");
+        playTap();
         hookHint().RoundHint({491, 740}, 0);
     }
 }

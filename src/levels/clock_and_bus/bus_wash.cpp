@@ -177,7 +177,7 @@ void View5_Bus_cleaning::bringIn(Tool which, float wait, float seconds) {
 }
 
 void View5_Bus_cleaning::grab() {
-    audio().play("tap button.mp3");
+    playTap();
     held_tool = dueTool;
     Sprite& held = tool(held_tool);
     held.stopActions();

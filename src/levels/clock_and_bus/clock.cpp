@@ -95,7 +95,7 @@ void View2_Clock::addParts() {
         Sprite* part = addSprite(picture, home, z);
         part->scale = {};
         part->run(sequence(delay(wait), bounceOut(scaleTo(0.2f, 1)),
-                           CCSoundAction::create("tap button.mp3", 0.5f)));
+                           CCSoundAction::create(kTapClip, 0.5f)));
         return part;
     };
     centre_cap = growIn("View2_center.png", {913, 600}, 1, 0.3f);
@@ -210,7 +210,7 @@ void View2_Clock::dropPart(Part& part) {
 void View2_Clock::startSecondHand() { second_hand->run(turnEvery(60)); }
 
 void View2_Clock::Generate_Clock_Nos() {
-    audio().play("tap button.mp3");
+    playTap();
     if (++current_digit == 1) audio().play("PLACE ALL THE DIGITS PROPERLY.mp3");
 
     Digit& offered = digit(current_digit);

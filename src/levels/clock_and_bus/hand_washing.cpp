@@ -129,14 +129,14 @@ void Hand_wash_view::addHints() {
 void Hand_wash_view::onTouchBegan(Touches /*touches*/) {
     if (step == Step::Soaping && isTouched(resting_soap)) {
         soap_held = true;
-        audio().play("tap button.mp3");
+        playTap();
     } else if (step == Step::Rinsing) {
         for (Tap* tap : {&tap_left, &tap_right}) {
             if (isTouched(tap->handle)) turnOn(*tap);
         }
     } else if (step == Step::Drying && isTouched(towel)) {
         towel_held = true;
-        audio().play("tap button.mp3");
+        playTap();
     }
 }
 

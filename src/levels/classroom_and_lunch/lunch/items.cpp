@@ -60,7 +60,7 @@ bool Cooking::grab(Item& item) {
     if (!item.allowed || !isTouched(item.sprite)) return false;
 
     if (const Hook grabbed = rowOf(item).manner.grabbed) (this->*grabbed)(item);
-    audio().play("tap button.mp3");
+    playTap();
     stopHint(isInKitchen() ? *kitchen_hand : *sandwich_hand);
     item.drag_state.dragging = true;
     return true;

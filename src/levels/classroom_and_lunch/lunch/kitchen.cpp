@@ -154,7 +154,7 @@ bool Cooking::grabLever() {
     if (!lever_enabled || !isTouched(lever)) return false;
 
     audio().stopAllEffects();
-    audio().play("tap button.mp3");
+    playTap();
     react("Down_Cross_Right");
     lever_enabled = false;
     lever_grabbed = true;
