@@ -104,13 +104,13 @@ void View3_Bag_Decoration::addSticker(int kind, Vec2 at) {
         addSprite(fmt::format("View3_Decorate_Object_{}.png", kind), at, nextStickerTag + 16);
     newestSticker->tag = nextStickerTag++;
 
-    newestCross =
+    Sprite* cross =
         newestSticker->addSprite("close_clip.png", newestSticker->size() - Vec2{100, 40}, 100);
-    newestCross->tag = 1;
-    newestCross->scale = kButtonRest;
-    newestCross->visible = false;
+    cross->tag = 1;
+    cross->scale = kButtonRest;
+    cross->visible = false;
 
-    stickers.insert(stickers.begin(), {newestSticker, newestCross});
+    stickers.insert(stickers.begin(), {newestSticker, cross});
 }
 
 void View3_Bag_Decoration::flyToBag() {

@@ -64,7 +64,6 @@ private:
 
     std::vector<Sticker> stickers;  // The newest first.
     Sprite* newestSticker = nullptr;
-    Sprite* newestCross = nullptr;
     MotionStreak* sparkleTrail = nullptr;
     int nextStickerTag = 2;
     int stickerCount = 0;  // Without the deleted ones.

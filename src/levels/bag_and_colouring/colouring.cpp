@@ -58,7 +58,7 @@ Drawing_view::Drawing_view() : ScreenOf("ZNDV_Drawing_View") {
     sp_draw = addSettingPanel();
 
     addSprite("paintView_Background.png", kCentre);
-    page_sprite = addSprite(kPage, kCentre);
+    addSprite(kPage, kCentre);
     addPictures();
     addBrush();
 
@@ -138,7 +138,7 @@ void Drawing_view::onTouchMoved(Touches touches) {
 
     wipe({touch_point, fromCanvas(touches.front().previous)});
     markCheckPoints();
-    if (hit_count == point_count) finishPicture();
+    if (hit_count == std::ssize(dummy_points)) finishPicture();
 }
 
 void Drawing_view::onTouchEnded(Touches /*touches*/) {
@@ -192,7 +192,6 @@ void Drawing_view::Create_Dummy() {
     point_markers.clear();
 
     dummy_points = checkPointsOf(current_picture);
-    point_count = static_cast<int>(dummy_points.size());
     point_hits.assign(dummy_points.size(), false);
     hit_count = 0;
 
@@ -226,11 +225,11 @@ void Drawing_view::playPaintSound() {
 }
 
 void Drawing_view::markCheckPoints() {
-    for (int i = 0; i < point_count; ++i) {
+    for (std::size_t i = 0; i < dummy_points.size(); ++i) {
         if (point_hits[i] || !hit_probe->box().holds(dummy_points[i])) continue;
         point_hits[i] = true;
         park(*point_markers[i]);
-        logInfo("check point {} passed: {} of {}", i + 1, ++hit_count, point_count);
+        logInfo("check point {} passed: {} of {}", i + 1, ++hit_count, dummy_points.size());
     }
 }
 

@@ -48,7 +48,6 @@ private:
     Sprite* next_arrow;
 
     int current_picture = 1;
-    Sprite* page_sprite;
     PerPicture colour_pictures;    // Their eyes are shut.
     PerPicture eye_blink_overlay;  // The open eyes.
     PerPicture outline_pictures;
@@ -67,7 +66,6 @@ private:
     std::vector<bool> point_hits;
     std::vector<Sprite*> point_markers;
     Sprite* hit_probe;  // The first marker, which travels with the stamps.
-    int point_count = 0;
     int hit_count = 0;
 };
 

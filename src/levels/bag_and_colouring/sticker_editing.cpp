@@ -107,7 +107,7 @@ void View3_Bag_Decoration::giveUp(Sprite& sticker) {
 
     sticker.stopActions();
     Change_Clipart_Moving_Tag();
-    newestSticker = newestCross = nullptr;
+    newestSticker = nullptr;
 }
 
 Sprite* View3_Bag_Decoration::selectedSticker() const {

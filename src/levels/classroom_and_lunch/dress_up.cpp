@@ -56,7 +56,7 @@ View5_DressUp::View5_DressUp() : ScreenOf("ZNDV_View5_Dressup") {
 
     sp_dressup = addSettingPanel(GearSide::Right);
     particles = add(ParticleSetup::create(), 100000);
-    background = addSprite("View5_BG_IPAD.png", kCentre);
+    addSprite("View5_BG_IPAD.png", kCentre);
     addGirl();
     addWardrobe();
 
@@ -85,8 +85,7 @@ void View5_DressUp::addWardrobe() {
     panel_layer = add(std::make_shared<Layer>());
     panel_layer->position = kWardrobeRaised;
     panel_layer->tag = 1415;
-    panel_picture =
-        addButton("View5_Main_Panel.png", {137, 465}, [this](MenuItem&) { Empty_Function(); });
+    addButton("View5_Main_Panel.png", {137, 465}, [this](MenuItem&) { Empty_Function(); });
 
     for (int kind = 0; kind < kCategories; ++kind) {
         category_buttons.push_back(addButton(fmt::format("View5_Main_Btn_{}.png", kind + 1),

@@ -52,10 +52,8 @@ private:
 
     SettingPanel* sp_dressup;
     ParticleSetup* particles;
-    Sprite* background;
     Skeleton* girl;
     Layer* panel_layer;  // The wardrobe, with all its buttons.
-    MenuItem* panel_picture;
     std::vector<MenuItem*> category_buttons;
     std::vector<MenuItem*> thumbnails;
     MenuItem* close_button;

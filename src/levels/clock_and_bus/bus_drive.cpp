@@ -8,6 +8,11 @@ namespace {
 
 constexpr float kDriveSeconds = 8;
 
+// Two of each make the street long enough for the whole drive.
+constexpr std::array kStreetRepeats{0.0f, 1024.0f};
+constexpr int kTrees = 20;
+constexpr float kTreeSpacing = 250;
+
 }  // namespace
 
 View6_Moving_Bus::View6_Moving_Bus() : ScreenOf("ZNDV_Moving_Bus") {
@@ -22,16 +27,16 @@ View6_Moving_Bus::View6_Moving_Bus() : ScreenOf("ZNDV_Moving_Bus") {
 
 void View6_Moving_Bus::addStreet() {
     street_layer = add(Layer::create());
-    for (std::size_t i = 0; i < buildings.size(); ++i) {
-        buildings.at(i) = street_layer->addSprite("View6_Building_BG.png", {971 + 1024 * i, 555});
-        roads.at(i) = street_layer->addSprite("View6_Road_BG.png", {1024 + 1024 * i, 170});
+    for (const float x : kStreetRepeats) {
+        street_layer->addSprite("View6_Building_BG.png", {971 + x, 555});
+        street_layer->addSprite("View6_Road_BG.png", {1024 + x, 170});
     }
-    for (float x = 80; Sprite * &tree : trees) {
-        tree = street_layer->addSprite("View6_Tree.png", {x, 500});
+    for (int i = 0; i < kTrees; ++i) {
+        Sprite* tree = street_layer->addSprite("View6_Tree.png",
+                                               {80 + kTreeSpacing * static_cast<float>(i), 500});
         tree->anchor = {0.5f, 0};
-        x += 250;
     }
-    garage = street_layer->addSprite("View6_Garage.png", {2600, 415});
+    street_layer->addSprite("View6_Garage.png", {2600, 415});
 }
 
 void View6_Moving_Bus::addBus() {

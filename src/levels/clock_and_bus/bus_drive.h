@@ -19,10 +19,6 @@ private:
     void Navigate();
 
     Layer* street_layer;  // It is the street that moves; the bus stays in the middle.
-    std::array<Sprite*, 2> buildings;
-    std::array<Sprite*, 2> roads;
-    std::array<Sprite*, 20> trees;
-    Sprite* garage;
     Sprite* bus_shadow;
     Sprite* bus_sprite;
     Sprite* bus_window;
