@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/nodes/particle_system.h"
 #include "engine/skeleton/skeleton.h"
@@ -30,6 +31,76 @@ std::vector<Sint16> samplesOf(const std::string& file) {
     return {first, first + clip->alen / 2};
 }
 
+/// Each clip of the voice table, and how many seconds it lasts as the game plays it.
+using Voices = std::map<std::string, double>;
+
+Voices voices() {
+    Voices seconds;
+    std::ifstream table{ZANDORVY_VOICE_TABLE};
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string file = line.substr(0, line.find_last_not_of(' ', line.find('|') - 1) + 1);
+        seconds[file] = static_cast<double>(samplesOf(file).size()) / kSamplesPerSecond;
+    }
+    EXPECT_THAT(seconds, Not(IsEmpty()));
+    return seconds;
+}
+
+struct Line {
+    std::string file;
+    double start;
+    double seconds;
+
+    double end() const { return start + seconds; }
+};
+
+/// The spoken lines that have been started, in order, as though none were ever cut.
+std::vector<Line> linesSaid(const Game& game, const Voices& voices) {
+    std::vector<Line> lines;
+    for (const auto& [start, kind, file] : game.events) {
+        if (const auto voice = voices.find(file); kind == "sound" && voice != voices.end())
+            lines.push_back({file, start, voice->second});
+    }
+    return lines;
+}
+
+/// A child who, before each move, waits until nothing has been said for a second: longer than the
+/// pauses between the lines of one instruction. A line that she hears over another has been started
+/// by the game itself. She plays until the screen ends or leads to another, and then listens to the
+/// first lines of the next. A screen that has nothing to do she only listens to.
+void playPatiently(Game& game, const Voices& voices) {
+    constexpr double kQuiet = 1, kPatience = 900, kNextScreensStart = 3;
+    const std::string screen{game.screenName()};
+    const auto isQuiet = [&] {
+        double silentFrom = 0;
+        for (const Line& line : linesSaid(game, voices))
+            silentFrom = std::max(silentFrom, line.end());
+        return game.screen() && game.now() >= silentFrom + kQuiet;
+    };
+
+    for (const double end = game.now() + kPatience; game.now() < end; game.takeTurn()) {
+        game.waitUntil(isQuiet, "a quiet moment");
+        if (game.screenName() != screen || game.isInvitedBack() || !Player::canPlay(screen))
+            return game.wait(kNextScreensStart);
+    }
+    throw Stuck{fmt::format("{} cannot be finished", screen)};
+}
+
+/// Each line that starts while another is still being said.
+Names linesSaidOverOthers(const Game& game, const Voices& voices) {
+    Names found;
+    std::optional<Line> lastToEnd;  // Of those before.
+    for (const Line& line : linesSaid(game, voices)) {
+        if (lastToEnd && line.start < lastToEnd->end()) {
+            found.push_back(fmt::format("{} starts {:.3f} s after {}, which lasts {:.3f} s",
+                                        line.file, line.start - lastToEnd->start, lastToEnd->file,
+                                        lastToEnd->seconds));
+        }
+        if (!lastToEnd || line.end() > lastToEnd->end()) lastToEnd = line;
+    }
+    return found;
+}
+
 TEST(Assets, EveryPictureSkeletonAndParticleSystemLoads) {
     Game game;
     for (const auto& file : baked(".png"))
@@ -54,6 +125,46 @@ TEST(Assets, TheTunesAreWholeBarsLongAndSoLoopWithoutAGap) {
     EXPECT_EQ(samplesOf("main screen.mp3").size(), 32 * kSamplesPerSecond);
     EXPECT_EQ(samplesOf("level screen.mp3").size(), 60 * kSamplesPerSecond);
 }
+
+TEST(Assets, TheDecoratingIsAnnouncedOnlyAfterTheHandsAreSaidToBeClean) {
+    Game game{"Hand_wash_view"};
+    const Voices seconds = voices();
+    playPatiently(game, seconds);
+
+    const std::vector<Line> lines = linesSaid(game, seconds);
+    const auto clean = std::ranges::find(lines, "YIPPIE YOUR HANDS ARE CLEAN NOW.mp3", &Line::file);
+    ASSERT_NE(clean, lines.end());
+    ASSERT_NE(clean + 1, lines.end());
+    EXPECT_THAT(clean[1].file,
+                AnyOf("TIME TO DECORATE THE SCHOOL BUS .mp3", "LET'S DECORATE OUR SCHOOL BUS.mp3"));
+    EXPECT_GE(clean[1].start, clean->end());
+}
+
+std::vector<std::string_view> activities() {
+    std::vector<std::string_view> names;
+    for (const ScreenEntry& screen : allScreens()) {
+        // A piece that is dragged over the wrong place on the way to its own is refused and
+        // praised in one move.
+        if (screen.level > 0 && screen.name != "View4_Shape_Puzzle") names.push_back(screen.name);
+    }
+    return names;
+}
+
+struct SpokenLines : TestWithParam<std::string_view> {};
+
+TEST_P(SpokenLines, EachEndsBeforeTheGameSaysTheNext) {
+    for (std::uint32_t seed = 1; seed <= messSeeds(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Game game{HeadlessOptions{.seed = seed}};
+        game.open(GetParam());
+        const Voices seconds = voices();
+        playPatiently(game, seconds);
+        EXPECT_THAT(linesSaidOverOthers(game, seconds), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpokenLines, ValuesIn(activities()),
+                         [](const auto& info) { return std::string{info.param}; });
 
 }  // namespace
 }  // namespace zv

@@ -173,20 +173,29 @@ struct Recipe {
     }
 };
 
+double secondsOf(const Samples& samples) { return static_cast<double>(samples.size()) / kRate; }
+
+/// A line that must be over within `seconds` first loses the length of its long pauses, and then
+/// is said faster, but no faster than it needs.
 Samples spokenLine(const std::string& sentence, const std::string& lexicon,
-                   std::optional<double> cutAfter) {
+                   std::optional<double> seconds) {
     // No change of pitch: even a semitone makes the words much harder to make out.
     constexpr const char* kClearer = "highpass 90 treble 3 ";
-    constexpr double kMargin = 0.08;  // For the frame and the buffer that a clip starts late by.
+    // Shortens each pause to 0.15 s at most: still enough to hear where one sentence ends.
+    constexpr const char* kShorterPauses = "silence -l 1 0.005 0.1% -1 0.15 0.1% ";
+    // A breath before the next line, and the frame and the buffer that a clip starts late by.
+    constexpr double kMargin = 0.1;
     constexpr double kFastest = 1.25;
 
     Samples samples = spoken(sentence, kClearer, lexicon);
-    if (!cutAfter) return samples;
+    if (!seconds || secondsOf(samples) <= *seconds - kMargin) return samples;
 
-    const double tempo = static_cast<double>(samples.size()) / kRate / (*cutAfter - kMargin);
-    if (tempo > kFastest) fail("\"{}\" cannot be said in {} s", sentence, *cutAfter);
+    const std::string effects = std::string{kClearer} + kShorterPauses;
+    samples = spoken(sentence, effects, lexicon);
+    const double tempo = secondsOf(samples) / (*seconds - kMargin);
+    if (tempo > kFastest) fail("\"{}\" cannot be said in {} s", sentence, *seconds);
     return tempo <= 1 ? samples
-                      : spoken(sentence, fmt::format("{}tempo -s {}", kClearer, tempo), lexicon);
+                      : spoken(sentence, fmt::format("{}tempo -s {}", effects, tempo), lexicon);
 }
 
 }  // namespace
@@ -197,10 +206,10 @@ Jobs planVoice(const Path& table) {
     for (const std::string& line : readLines(table)) {
         const Words row = split(line, "|");
         if (row.size() < 2) fail("cannot read: {}", line);
-        const auto cutAfter = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
+        const auto seconds = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
 
         jobs.push_back({table, {row[0]}, line + lexicon, [=](const Path& folder) {
-                            Samples samples = spokenLine(row[1], lexicon, cutAfter);
+                            Samples samples = spokenLine(row[1], lexicon, seconds);
                             setLoudness(samples, kVoiceLevel);
                             writeMp3(samples, folder / row[0]);
                         }});
