@@ -140,6 +140,33 @@ TEST(Assets, TheDecoratingIsAnnouncedOnlyAfterTheHandsAreSaidToBeClean) {
     EXPECT_GE(clean[1].start, clean->end());
 }
 
+TEST(Assets, TheLunchBagIsAskedForOnlyAfterTheSecondHalfIsPraised) {
+    Names praise;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Game game{HeadlessOptions{.seed = seed}};
+        game.open("Cooking");
+        const Voices seconds = voices();
+        while (game.timesHeard("LET'S PACK THE SANDWICH NOW .mp3") == 0) game.takeTurn();
+        game.wait(2);
+
+        // The lower half, which is praised, goes into the packet last.
+        constexpr Vec2 kPacket{746, 450};
+        game.drag({180, 480}, kPacket, 0.3);
+        game.drag({350, 200}, kPacket, 0.3);
+        game.wait(3);
+
+        const std::vector<Line> lines = linesSaid(game, seconds);
+        const auto bag =
+            std::ranges::find(lines, "PACK EVERYTHING IN THE SCHOOL BAG .mp3", &Line::file);
+        ASSERT_NE(bag, lines.end());
+        ASSERT_NE(bag, lines.begin());
+        praise.push_back(bag[-1].file);
+        EXPECT_GE(bag->start, bag[-1].end()) << bag[-1].file;
+    }
+    EXPECT_THAT(praise, Contains(HasSubstr("AHA")));
+}
+
 std::vector<std::string_view> activities() {
     std::vector<std::string_view> names;
     for (const ScreenEntry& screen : allScreens()) {
