@@ -83,12 +83,28 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
         next_button->run(sequence(squash(0.35f), delay(0.4f), call([this] { Navigate(); })));
     }
 
-    for (Piece& piece : pieces) {
-        if (selected_piece || piece.placed || !isTouched(piece.sprite)) continue;
+    if (selected_piece) return;
+    if (Piece* piece = pieceUnderFinger()) {
         playClick();
-        selected_piece = &piece;
+        selected_piece = piece;
         wrong_played = false;
     }
+}
+
+/// Boxes overlap where pictures do not, so the child means the piece that it sees there: the
+/// topmost drawn that is not clear under the finger. Where all are clear, the lowest-numbered.
+View4_Shape_Puzzle::Piece* View4_Shape_Puzzle::pieceUnderFinger() {
+    std::vector<Piece*> touched;
+    for (Piece& piece : pieces) {
+        if (!piece.placed && isTouched(piece.sprite)) touched.push_back(&piece);
+    }
+    Piece* seen = nullptr;
+    for (const auto& child : children()) {  // In the order of drawing: the last is on top.
+        const auto piece = std::ranges::find(touched, child.get(), &Piece::sprite);
+        if (piece != touched.end() && !(*piece)->sprite->isClearAt(touch_point)) seen = *piece;
+    }
+    if (seen || touched.empty()) return seen;
+    return touched.front();
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
