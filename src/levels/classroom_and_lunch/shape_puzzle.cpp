@@ -115,13 +115,15 @@ void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
     held.setZ(kHeldZ);
     sp_shape->visible = false;
 
+    // A box may reach another's place as well as its own, and then it is home.
+    const auto reaches = [&](const Sprite* target) { return held.box().holds(target->position); };
     for (int i = 0; i < std::ssize(targets); ++i) {
-        if (!held.box().holds(targets[i]->position)) continue;
-        if (fits(held, *targets[i])) return snap(*std::exchange(selected_piece, nullptr), i);
-        if (!std::exchange(wrong_played, true)) {
-            audio().play("wrong put.mp3");
-            return Wrong_Appreciation_Round();
-        }
+        if (reaches(targets[i]) && fits(held, *targets[i]))
+            return snap(*std::exchange(selected_piece, nullptr), i);
+    }
+    if (std::ranges::any_of(targets, reaches) && !std::exchange(wrong_played, true)) {
+        audio().play("wrong put.mp3");
+        Wrong_Appreciation_Round();
     }
 }
 

@@ -13,6 +13,7 @@ constexpr const char* kPuzzle = "View4_Shape_Puzzle";
 constexpr const char* kInstruction = "IT'S PUZZLE TIME NOW.mp3";
 constexpr const char* kBravo = "WOW YOU SOLVE THE PUZZLES BRAVO .mp3";
 constexpr int kShip = 2;
+constexpr int kRocket = 3;
 constexpr int kRobot = 4;
 constexpr int kFlower = 6;
 constexpr int kDancer = 7;
@@ -129,6 +130,27 @@ TEST(ShapePuzzle, APetalFitsAnyFreePetalsPlaceAndStaysThere) {
     EXPECT_THAT(puzzlePiece(game, 2).position, IsNear(rows[1].start, 0.01));
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
     EXPECT_EQ(game.timesHeard("wrong put.mp3"), 1);
+}
+
+TEST(ShapePuzzle, APieceFitsAtOnceWhereItsBoxHoldsAnothersPlaceBesideItsOwn) {
+    Game game{kPuzzle, kRocket};
+    const auto rows = puzzlePieces(kRocket);
+    for (const int number : {2, 7}) {  // The body and the flame.
+        const PuzzlePiece& row = rows[number - 1];
+        game.down(row.start);
+        game.move(row.start);
+        game.move(row.home - Vec2{0, 80});
+        const Sprite& piece = puzzlePiece(game, number);
+        EXPECT_EQ(piece.position, row.home);
+        EXPECT_TRUE(std::ranges::any_of(rows, [&](const PuzzlePiece& other) {
+            return other.match != row.match && piece.box().holds(other.home);
+        }));
+        game.up();
+        game.wait(0.55);
+    }
+
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 2);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
 }
 
 TEST(ShapePuzzle, TheLastPieceBringsOneBigBurstInPlaceOfItsSmallOne) {
