@@ -162,6 +162,32 @@ TEST_F(Drawing, EachMissingOrDamagedAssetIsNamedOnce) {
                                                             "none.plist", "torn.json", "none.ttf"));
 }
 
+TEST_F(Drawing, ASpriteIsClearWhereItsPictureIsHoweverItIsTurnedAndBeforeItIsDrawn) {
+    // A hull with its bottom left cut away.
+    std::filesystem::copy_file(findAssetFolder() + "/View4_Shape_2_Object_7.png",
+                               assets.path() + "/hull.png");
+    Sprite* hull = layer->addSprite("hull.png", {300, 300});
+    const Vec2 inside = hull->size() / 2.0f - 10.0f;  // From the middle to near a corner.
+    const std::array kCorners{Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}};
+    for (const auto& [turn, scale, cutAway] : {std::tuple{0.0f, Vec2{1, 1}, kCorners[0]},
+                                               {180.0f, Vec2{1, 1}, kCorners[3]},
+                                               {0.0f, Vec2{-2, 1}, kCorners[2]}}) {
+        hull->rotation = turn;
+        hull->scale = scale;
+        for (const Vec2& corner : kCorners) {
+            const Vec2 point = hull->position + inside * glm::abs(scale) * corner;
+            EXPECT_EQ(hull->isClearAt(point), corner == cutAway) << turn << "° at " << point.x;
+        }
+        EXPECT_FALSE(hull->isClearAt(hull->position));
+        EXPECT_TRUE(hull->isClearAt(hull->position + hull->box().size));
+    }
+
+    write("torn.png", readAsset("square.png").substr(0, 60));
+    EXPECT_TRUE(layer->addSprite("torn.png", kCentre)->isClearAt(kCentre));
+    game.draw();
+    EXPECT_THAT(game.noted("missing"), ElementsAre("torn.png"));
+}
+
 std::string mutated(std::string text) {
     const std::array<std::string, 10> kScraps{"",   "-",    "1e39", "99999999", "0",
                                               "\"", "null", "[",    "nan",      "\n"};

@@ -24,6 +24,10 @@ void Sprite::setPicture(const std::string& picture) {
     size_ = texture_->size();
 }
 
+bool Sprite::isClearAt(Vec2 point) const {
+    return texture_->isClearAt(untransformed(toParent(), point));
+}
+
 void Sprite::draw(const Transform& toTarget) {
     const Rgba color = Rgba{tint.red, tint.green, tint.blue, opacity} / 255.0f;
     renderer().draw(texture_, ownBox(), toTarget, color, blend);

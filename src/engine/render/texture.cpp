@@ -81,6 +81,25 @@ unsigned Texture::prepare() {
     return glName_;
 }
 
+bool Texture::isClearAt(Vec2 pixel) {
+    if (!ink_) {
+        Image image;
+        try {
+            source_(image);
+        } catch (const std::exception&) {
+            image = {};  // Reported when it is drawn.
+        }
+        ink_ = Ink{image.size, {}};
+        ink_->isInked.reserve(image.pixels.size());
+        for (const Pixel& each : image.pixels) ink_->isInked.push_back(each.a != 0);
+    }
+
+    const Pixels at = glm::floor(pixel);
+    const Pixels size = ink_->size;
+    if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return true;
+    return !ink_->isInked[static_cast<std::size_t>(size.y - 1 - at.y) * size.x + at.x];
+}
+
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     auto& texture = textures_[file];
     if (texture) return texture;

@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -31,6 +33,11 @@ public:
     const Rect& inkedBox() const { return inkedBox_; }
     bool isOpaque() const { return isOpaque_; }
 
+    /// Whether the picture is clear at a point, in pixels from the bottom left; outside it, it is.
+    /// Its alpha is read from its source the first time this is asked, and kept: most pictures are
+    /// never asked, and a screen is built without it.
+    bool isClearAt(Vec2 pixel);
+
     /// From those pixels to texture coordinates. A picture's clear margins are not kept.
     Vec2 uvOf(Vec2 pixel) const {
         const Vec2 fraction = (pixel - keptBox_.origin) / keptBox_.size;
@@ -39,6 +46,11 @@ public:
 
 private:
     friend class Canvas;
+
+    struct Ink {
+        Pixels size;
+        std::vector<bool> isInked;  // Top row first.
+    };
 
     std::string name_;
     Pixels size_;
@@ -49,6 +61,7 @@ private:
     Rect keptBox_;
     bool isOpaque_ = false;
     bool isCanvas_ = false;
+    std::optional<Ink> ink_;
 };
 
 class TextureCache {

@@ -83,12 +83,28 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
         next_button->run(sequence(squash(0.35f), delay(0.4f), call([this] { Navigate(); })));
     }
 
-    for (Piece& piece : pieces) {
-        if (selected_piece || piece.placed || !isTouched(piece.sprite)) continue;
+    if (selected_piece) return;
+    if (Piece* piece = pieceUnderFinger()) {
         playClick();
-        selected_piece = &piece;
+        selected_piece = piece;
         wrong_played = false;
     }
+}
+
+/// Boxes overlap where pictures do not, so the child means the piece that it sees there: the
+/// topmost drawn that is not clear under the finger. Where all are clear, the lowest-numbered.
+View4_Shape_Puzzle::Piece* View4_Shape_Puzzle::pieceUnderFinger() {
+    std::vector<Piece*> touched;
+    for (Piece& piece : pieces) {
+        if (!piece.placed && isTouched(piece.sprite)) touched.push_back(&piece);
+    }
+    Piece* seen = nullptr;
+    for (const auto& child : children()) {  // In the order of drawing: the last is on top.
+        const auto piece = std::ranges::find(touched, child.get(), &Piece::sprite);
+        if (piece != touched.end() && !(*piece)->sprite->isClearAt(touch_point)) seen = *piece;
+    }
+    if (seen || touched.empty()) return seen;
+    return touched.front();
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
@@ -99,13 +115,15 @@ void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
     held.setZ(kHeldZ);
     sp_shape->visible = false;
 
+    // A box may reach another's place as well as its own, and then it is home.
+    const auto reaches = [&](const Sprite* target) { return held.box().holds(target->position); };
     for (int i = 0; i < std::ssize(targets); ++i) {
-        if (!held.box().holds(targets[i]->position)) continue;
-        if (fits(held, *targets[i])) return snap(*std::exchange(selected_piece, nullptr), i);
-        if (!std::exchange(wrong_played, true)) {
-            audio().play("wrong put.mp3");
-            return Wrong_Appreciation_Round();
-        }
+        if (reaches(targets[i]) && fits(held, *targets[i]))
+            return snap(*std::exchange(selected_piece, nullptr), i);
+    }
+    if (std::ranges::any_of(targets, reaches) && !std::exchange(wrong_played, true)) {
+        audio().play("wrong put.mp3");
+        Wrong_Appreciation_Round();
     }
 }
 

@@ -12,7 +12,22 @@ namespace {
 constexpr const char* kPuzzle = "View4_Shape_Puzzle";
 constexpr const char* kInstruction = "IT'S PUZZLE TIME NOW.mp3";
 constexpr const char* kBravo = "WOW YOU SOLVE THE PUZZLES BRAVO .mp3";
+constexpr int kShip = 2;
+constexpr int kRocket = 3;
+constexpr int kRobot = 4;
 constexpr int kFlower = 6;
+constexpr int kDancer = 7;
+
+/// Whether the piece follows a finger that goes down at `grip`. It has gone back afterwards.
+bool isTakenAt(Game& game, const Sprite& piece, Vec2 grip) {
+    game.down(grip);
+    game.move(grip);  // A trembling tap solves nothing.
+    game.move({1000, 20});
+    const bool follows = piece.position == Vec2{1000, 100};
+    game.up();
+    game.wait(0.55);
+    return follows;
+}
 
 void solvePicture(Game& game) {
     for (const int solved = game.timesHeard(kBravo); game.timesHeard(kBravo) == solved;) {
@@ -55,20 +70,32 @@ TEST(ShapePuzzle, EveryPieceCanBeTakenWhereItWaitsAndGoesBackFromEmptySpace) {
                         Truly([](Vec2 size) { return std::min(size.x, size.y) >= 60; }));
 
             // Where two pieces overlap, one of these grips is on this one alone.
-            const bool isTaken = std::ranges::any_of(
-                std::array{Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}}, [&](Vec2 offCentre) {
-                    game.down(row.start + offCentre);
-                    game.move(row.start + offCentre);  // A trembling tap solves nothing.
-                    game.move({1000, 20});
-                    const bool follows = piece.position == Vec2{1000, 100};
-                    game.up();
-                    game.wait(0.55);
-                    return follows;
-                });
-            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(std::ranges::any_of(
+                std::array{Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}},
+                [&](Vec2 offCentre) { return isTakenAt(game, piece, row.start + offCentre); }));
             EXPECT_THAT(piece.position, IsNear(row.start, 0.01));
             EXPECT_EQ(piece.z(), 20);
         }
+    }
+}
+
+TEST(ShapePuzzle, ATouchTakesThePieceThatShowsUnderItThoughOtherBoxesHoldThePoint) {
+    struct Case {
+        int picture;
+        int piece;
+    };
+    // The anchor hull lies on the porthole hull. The others lie where a box that is clear there
+    // covers their middles.
+    for (const auto [picture, number] : {Case{kShip, 7}, {kShip, 1}, {kRobot, 6}, {kDancer, 3}}) {
+        SCOPED_TRACE(fmt::format("picture {}, piece {}", picture, number));
+        Game game{kPuzzle, picture};
+        const Vec2 middle = puzzlePieces(picture)[number - 1].start;
+        int covering = 0;
+        for (int other = 1; other <= std::ssize(puzzlePieces(picture)); ++other)
+            covering += puzzlePiece(game, other).box().holds(middle) ? 1 : 0;
+        ASSERT_GE(covering, 2) << "no other box holds its middle";
+
+        EXPECT_TRUE(isTakenAt(game, puzzlePiece(game, number), middle));
     }
 }
 
@@ -103,6 +130,27 @@ TEST(ShapePuzzle, APetalFitsAnyFreePetalsPlaceAndStaysThere) {
     EXPECT_THAT(puzzlePiece(game, 2).position, IsNear(rows[1].start, 0.01));
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
     EXPECT_EQ(game.timesHeard("wrong put.mp3"), 1);
+}
+
+TEST(ShapePuzzle, APieceFitsAtOnceWhereItsBoxHoldsAnothersPlaceBesideItsOwn) {
+    Game game{kPuzzle, kRocket};
+    const auto rows = puzzlePieces(kRocket);
+    for (const int number : {2, 7}) {  // The body and the flame.
+        const PuzzlePiece& row = rows[number - 1];
+        game.down(row.start);
+        game.move(row.start);
+        game.move(row.home - Vec2{0, 80});
+        const Sprite& piece = puzzlePiece(game, number);
+        EXPECT_EQ(piece.position, row.home);
+        EXPECT_TRUE(std::ranges::any_of(rows, [&](const PuzzlePiece& other) {
+            return other.match != row.match && piece.box().holds(other.home);
+        }));
+        game.up();
+        game.wait(0.55);
+    }
+
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 2);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
 }
 
 TEST(ShapePuzzle, TheLastPieceBringsOneBigBurstInPlaceOfItsSmallOne) {
