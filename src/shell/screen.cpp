@@ -73,6 +73,15 @@ bool Screen::isTouched(const Node* node) const {
     return isHit;
 }
 
+std::size_t Screen::seenAmong(std::span<const Node* const> touched) {
+    std::size_t seen = 0;  // The first, unless one of them shows under the finger.
+    forEach([&](Node& node) {
+        const auto found = std::ranges::find(touched, &node);
+        if (found != touched.end() && !node.isClearAt(touch_point)) seen = found - touched.begin();
+    });
+    return seen;
+}
+
 void Screen::touchesBegan(Touches touches) {
     const Touch& touch = touches.front();
     touch_point = fromCanvas(touch.location);

@@ -2,6 +2,11 @@
 // host's squeeze, turns touches into `touch_point`, and leaves exactly once.
 #pragma once
 
+#include <functional>
+#include <ranges>
+#include <span>
+#include <type_traits>
+
 #include "engine/nodes/sprite.h"
 #include "engine/scene/layer.h"
 #include "shell/game_state.h"
@@ -45,6 +50,27 @@ protected:
     /// that follow, so that what it took goes with it and not with another hand resting nearby.
     bool isTouched(const Node* node) const;
 
+    /// Of the things whose box holds the finger, the one that the child sees there: the topmost
+    /// drawn whose picture is not clear under the finger, or where all are clear there, the first.
+    /// Null where no box holds it. `nodeOf` gives a thing's node.
+    template <std::ranges::range Things, class NodeOf = std::identity>
+    auto seenUnderFinger(Things&& things, NodeOf nodeOf = {}) {
+        using Thing = std::remove_reference_t<std::ranges::range_reference_t<Things>>;
+        std::vector<Thing*> touched;
+        std::vector<const Node*> nodes;
+        for (Thing& thing : things) {
+            const Node* node = std::invoke(nodeOf, thing);
+            if (!isTouched(node)) continue;
+            touched.push_back(&thing);
+            nodes.push_back(node);
+        }
+        if constexpr (std::is_pointer_v<Thing>) {
+            return touched.empty() ? Thing{} : *touched[seenAmong(nodes)];
+        } else {
+            return touched.empty() ? nullptr : touched[seenAmong(nodes)];
+        }
+    }
+
     // `touch_point` is up to date when these are called. A move holds the leading finger first,
     // then those that landed after it.
     virtual void onTouchBegan(Touches /*touches*/) {}
@@ -82,6 +108,7 @@ private:
     };
     std::vector<Finger> fingers_;
     Touches gestureOf(Touches touches) const;
+    std::size_t seenAmong(std::span<const Node* const> touched);
     bool isResting(std::int64_t finger) const;
 
     mutable bool hasFound_ = false;  // By the finger that is landing.

@@ -18,9 +18,7 @@ public:
     const std::string& picture() const { return texture_->name(); }
     void setPicture(const std::string& picture);
 
-    /// Whether its picture is clear at a point of its parent's space, the space of `box`. Boxes
-    /// overlap where pictures do not: this tells which of them a finger is on.
-    bool isClearAt(Vec2 point) const;
+    bool isClearAt(Vec2 point) const override;
 
 protected:
     explicit Sprite(std::shared_ptr<Texture> texture);

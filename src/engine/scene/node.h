@@ -43,6 +43,10 @@ public:
     /// Whether it and all its ancestors are visible.
     bool isShown() const;
 
+    /// Whether nothing of it is drawn at a point of its parent's space, the space of `box`. Boxes
+    /// overlap where pictures do not: this tells which of them a finger is on.
+    virtual bool isClearAt(Vec2 point) const { return !box().holds(point); }
+
     /// From now on its actions and timers, and those of everything under it, start no sound: a
     /// screen that has been left goes on moving through its fade, but in silence.
     void hush() { isHushed_ = true; }

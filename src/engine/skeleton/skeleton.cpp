@@ -153,6 +153,19 @@ void Skeleton::draw(const Transform& toTarget) {
     }
 }
 
+bool Skeleton::isClearAt(Vec2 point) const {
+    const Vec2 inSkeleton = untransformed(toParent(), point);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = data_.slots[i];
+        const auto [attachment, color] = slots_[i];
+        if (!attachment || slot.color.a * color.a == 0) continue;
+        const Vec2 onPage =
+            untransformed(boneToSkeleton_[slot.bone] * attachment->toBone, inSkeleton);
+        if (attachment->region.holds(onPage) && !attachment->page->isClearAt(onPage)) return false;
+    }
+    return true;
+}
+
 Rect Skeleton::ownBox() const {
     std::optional<Rect> whole;
     for (std::size_t i = 0; i < slots_.size(); ++i) {

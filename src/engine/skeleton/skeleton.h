@@ -38,6 +38,9 @@ public:
     void setSlotAlpha(const std::string& slot, float alpha);
     float slotAlpha(const std::string& slot) const;
 
+    /// Clear where none of the parts of its present pose has a pixel.
+    bool isClearAt(Vec2 point) const override;
+
 private:
     struct Entry {
         const Animation* animation;

@@ -1,5 +1,7 @@
 #include "levels/bag_and_colouring/bag_packing.h"
 
+#include <ranges>
+
 #include "engine/core/log.h"
 #include "levels/bag_and_colouring/bag_decorating.h"
 #include "levels/shared/clips.h"
@@ -81,8 +83,11 @@ void View3_Bag_Pack::Start_Sound() { audio().play("IT'S TIME TO PACK THE BAG NOW
 
 void View3_Bag_Pack::onTouchBegan(Touches /*touches*/) {
     playWithToys();
-    for (int index = 0; index < std::ssize(things) && !is_dragging; ++index) {
-        if (!things[index].isPacked() && isTouched(things[index].object_outside)) pickUp(index);
+    const auto isOut = [](const Thing& thing) { return !thing.isPacked(); };
+    if (const Thing* seen =
+            seenUnderFinger(things | std::views::filter(isOut), &Thing::object_outside);
+        seen && !is_dragging) {
+        pickUp(static_cast<int>(seen - things.data()));
     }
     if (pack_stage == Stage::Packed && isTouched(hint->ringSprite)) return closeBag();
     if (isTouched(next_button)) pressNext();

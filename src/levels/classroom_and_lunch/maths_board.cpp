@@ -183,9 +183,7 @@ void View7_Math_View::onTouchBegan(Touches /*touches*/) {
         if (isIdle(wrong_mark)) return refuseAnswer(*tile);
     }
     if (isTouched(forward_arrow)) return skipQuestion();
-    for (Skeleton* object : object_slots) {
-        if (isTouched(object) && isIdle(object)) return tickle(*object);
-    }
+    if (Skeleton* object = seenUnderFinger(object_slots); object && isIdle(object)) tickle(*object);
 }
 
 void View7_Math_View::backKeyPressed() {

@@ -84,27 +84,12 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
     }
 
     if (selected_piece) return;
-    if (Piece* piece = pieceUnderFinger()) {
+    const auto isFree = [](const Piece& piece) { return !piece.placed; };
+    if (Piece* piece = seenUnderFinger(pieces | std::views::filter(isFree), &Piece::sprite)) {
         playClick();
         selected_piece = piece;
         wrong_played = false;
     }
-}
-
-/// Boxes overlap where pictures do not, so the child means the piece that it sees there: the
-/// topmost drawn that is not clear under the finger. Where all are clear, the lowest-numbered.
-View4_Shape_Puzzle::Piece* View4_Shape_Puzzle::pieceUnderFinger() {
-    std::vector<Piece*> touched;
-    for (Piece& piece : pieces) {
-        if (!piece.placed && isTouched(piece.sprite)) touched.push_back(&piece);
-    }
-    Piece* seen = nullptr;
-    for (const auto& child : children()) {  // In the order of drawing: the last is on top.
-        const auto piece = std::ranges::find(touched, child.get(), &Piece::sprite);
-        if (piece != touched.end() && !(*piece)->sprite->isClearAt(touch_point)) seen = *piece;
-    }
-    if (seen || touched.empty()) return seen;
-    return touched.front();
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {

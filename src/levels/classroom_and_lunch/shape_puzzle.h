@@ -25,7 +25,6 @@ private:
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
 
-    Piece* pieceUnderFinger();
     void snap(Piece& piece, int matched_target);
     void completePicture();
     void Navigate();

@@ -119,8 +119,9 @@ void View5_Bus_Innerview::onTouchEnded(Touches /*touches*/) {
 }
 
 void View5_Bus_Innerview::tapGarbage() {
-    const auto item = std::ranges::find_if(garbage, [this](Sprite* it) { return isTouched(it); });
-    if (item == garbage.end()) return;
+    Sprite* const seen = seenUnderFinger(garbage);
+    if (!seen) return;
+    const auto item = std::ranges::find(garbage, seen);
 
     Hintanim.at(item - garbage.begin())->HideRoundHint();
     (*item)->run(

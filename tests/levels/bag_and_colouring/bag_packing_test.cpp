@@ -134,5 +134,15 @@ TEST_F(BagPacking, ToysAnswerATapAndTheHorseAlwaysEndsUpright) {
     EXPECT_EQ(game.timesHeard("tap button.mp3"), 4);
 }
 
+TEST_F(BagPacking, AThingIsTakenWhereItShowsThoughTheBoxOfAnotherHoldsThePoint) {
+    constexpr Vec2 kTopOfThePaints{814, 106};
+    ASSERT_TRUE(game.sprite(outside(1)).box().holds(kTopOfThePaints));
+    const Vec2 book = game.sprite(outside(1)).position;
+    game.down(kTopOfThePaints);
+    game.move({600, 400});
+    EXPECT_EQ(game.sprite(outside(3)).position, Vec2(600, 490));
+    EXPECT_EQ(game.sprite(outside(1)).position, book);
+}
+
 }  // namespace
 }  // namespace zv

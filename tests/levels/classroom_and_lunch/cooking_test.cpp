@@ -183,6 +183,38 @@ TEST_F(Lunch, ASliceGoesIntoTheToasterWithItsFingerWhileAnotherHandRests) {
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
 }
 
+TEST_F(Lunch, ASliceOrAHalfIsTakenWhereItShowsThoughTheBoxOfTheOtherHoldsThePoint) {
+    struct Case {
+        const char* step;
+        const char* shown;
+        const char* other;
+        Vec2 at;
+    };
+    for (const auto& [step, shown, other, at] :
+         {Case{nullptr, "CookingViewbread_1.png", "CookingViewbread_2.png", {256, 134}},
+          Case{kWrappingStep,
+               "SandwichView_cut_bread_1.png",
+               "SandwichView_cut_bread_2.png",
+               {284, 372}}}) {
+        SCOPED_TRACE(shown);
+        if (step) playUpTo(step);
+        Sprite& taken = game.sprite(shown);
+        Sprite& left = game.sprite(other);
+        ASSERT_TRUE(left.box().holds(at));
+        ASSERT_TRUE(left.isClearAt(at));
+        ASSERT_FALSE(taken.isClearAt(at));
+
+        const Vec2 home = taken.position;
+        const Vec2 stays = left.position;
+        game.down(at);
+        game.move(at + Vec2{0, 40});
+        EXPECT_NE(taken.position, home);
+        EXPECT_EQ(left.position, stays);
+        game.up();
+        game.wait(1);
+    }
+}
+
 TEST_F(Lunch, ASliceStillHeldWhenTheToastIsDoneLeavesNoTraceInThePacking) {
     game.drag({230, 186}, {740, 270}, 0.3);
     game.wait(0.6);

@@ -242,5 +242,44 @@ TEST(MathsBoard, ATappedObjectFinishesItsActAndThenAmusesItself) {
     EXPECT_THAT(seen, ElementsAre("Idle", "Look", "Wave"));
 }
 
+TEST(MathsBoard, TheFigureThatShowsUnderTheFingerIsTheOneTickled) {
+    Game game;
+    for (const int question : {4, 7, 10}) {
+        SCOPED_TRACE(fmt::format("question {}", question));
+        game.open(kBoard, question);
+        game.waitForTouch();
+        const std::vector<Skeleton*> figures = game.all<Skeleton>();
+
+        // A point where one figure shows, inside the box of an earlier one that does not.
+        const auto shows = [&](Skeleton& figure, Vec2 at) {
+            if (figure.isClearAt(at)) return false;
+            const Image with = game.shot();
+            figure.visible = false;
+            const bool differs = game.shot().at(Pixels{at}) != with.at(Pixels{at});
+            figure.visible = true;
+            return differs;
+        };
+        std::optional<std::tuple<Vec2, std::size_t, std::size_t>> found;
+        for (std::size_t shown = 1; shown < figures.size() && !found; ++shown) {
+            const Rect box = figures[shown]->box();
+            for (float y = box.origin.y; y < box.far().y && !found; y += 6) {
+                for (float x = box.origin.x; x < box.far().x && !found; x += 6) {
+                    for (std::size_t behind = 0; behind < shown && !found; ++behind) {
+                        const Skeleton& other = *figures[behind];
+                        if (other.box().holds({x, y}) && other.isClearAt({x, y}) &&
+                            shows(*figures[shown], {x, y}))
+                            found = {{x, y}, shown, behind};
+                    }
+                }
+            }
+        }
+        ASSERT_TRUE(found);
+        const auto [at, shown, behind] = *found;
+        game.tap(at);
+        EXPECT_THAT(figures[shown]->currentAnimation(0), StartsWith("Tap"));
+        EXPECT_THAT(figures[behind]->currentAnimation(0), Not(StartsWith("Tap")));
+    }
+}
+
 }  // namespace
 }  // namespace zv

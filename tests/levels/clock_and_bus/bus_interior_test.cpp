@@ -161,5 +161,14 @@ TEST_F(BusInterior, AnAirFreshenerCaughtOnItsWayInStaysOnTheHook) {
     game.waitForScreen("Hand_wash_view");
 }
 
+TEST_F(BusInterior, TheLitterThatShowsUnderTheFingerIsTheOneTapped) {
+    constexpr Vec2 kOnTheBottle{214, 54};
+    ASSERT_TRUE(game.sprite("bus_inner_dart_5.png").box().holds(kOnTheBottle));
+    game.tap(kOnTheBottle);
+    game.wait(1);
+    EXPECT_FALSE(game.sees("bus_inner_dart_8.png"));
+    EXPECT_TRUE(game.sees("bus_inner_dart_5.png"));
+}
+
 }  // namespace
 }  // namespace zv

@@ -49,11 +49,11 @@ const Cooking::Row& Cooking::rowOf(const Item& item) const {
     return kRows[idOf(item)];
 }
 
+/// Of a group that lie on one another, the one that the child sees under the finger.
 bool Cooking::grabFirst(Items group) {
-    for (Item& item : group) {
-        if (grab(item)) return true;
-    }
-    return false;
+    const auto isAllowed = [](const Item& item) { return item.allowed; };
+    Item* seen = seenUnderFinger(group | std::views::filter(isAllowed), &Item::sprite);
+    return seen && grab(*seen);
 }
 
 bool Cooking::grab(Item& item) {
