@@ -3,7 +3,7 @@
 #pragma once
 
 #include <functional>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -42,6 +42,10 @@ public:
 protected:
     explicit Screen(const std::string& analyticsName);
 
+    struct AnyThing {
+        bool operator()(const auto& /*thing*/) const { return true; }
+    };
+
     /// The finger of the touch being handled, in the screen's own space. In a move it is the
     /// finger that found something under it when it landed, or else the first of those down.
     Vec2 touch_point;
@@ -50,17 +54,17 @@ protected:
     /// that follow, so that what it took goes with it and not with another hand resting nearby.
     bool isTouched(const Node* node) const;
 
-    /// Of the things whose box holds the finger, the one that the child sees there: the topmost
-    /// drawn whose picture is not clear under the finger, or where all are clear there, the first.
-    /// Null where no box holds it. `nodeOf` gives a thing's node.
-    template <std::ranges::range Things, class NodeOf = std::identity>
-    auto seenUnderFinger(Things&& things, NodeOf nodeOf = {}) {
-        using Thing = std::remove_reference_t<std::ranges::range_reference_t<Things>>;
+    /// Of the things that `mayTake` and whose box holds the finger, the one that the child sees
+    /// there: the topmost drawn whose picture is not clear under the finger, or where all are clear
+    /// there, the first. Null where no box holds it. `nodeOf` gives a thing's node.
+    template <class Things, class NodeOf = std::identity, class MayTake = AnyThing>
+    auto seenUnderFinger(Things& things, NodeOf nodeOf = {}, MayTake mayTake = {}) {
+        using Thing = std::remove_reference_t<decltype(*std::begin(things))>;
         std::vector<Thing*> touched;
         std::vector<const Node*> nodes;
         for (Thing& thing : things) {
             const Node* node = std::invoke(nodeOf, thing);
-            if (!isTouched(node)) continue;
+            if (!mayTake(thing) || !isTouched(node)) continue;
             touched.push_back(&thing);
             nodes.push_back(node);
         }

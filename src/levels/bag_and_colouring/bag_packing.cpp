@@ -1,7 +1,5 @@
 #include "levels/bag_and_colouring/bag_packing.h"
 
-#include <ranges>
-
 #include "engine/core/log.h"
 #include "levels/bag_and_colouring/bag_decorating.h"
 #include "levels/shared/clips.h"
@@ -84,8 +82,7 @@ void View3_Bag_Pack::Start_Sound() { audio().play("IT'S TIME TO PACK THE BAG NOW
 void View3_Bag_Pack::onTouchBegan(Touches /*touches*/) {
     playWithToys();
     const auto isOut = [](const Thing& thing) { return !thing.isPacked(); };
-    if (const Thing* seen =
-            seenUnderFinger(things | std::views::filter(isOut), &Thing::object_outside);
+    if (const Thing* seen = seenUnderFinger(things, &Thing::object_outside, isOut);
         seen && !is_dragging) {
         pickUp(static_cast<int>(seen - things.data()));
     }

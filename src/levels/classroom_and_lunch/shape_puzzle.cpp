@@ -85,7 +85,7 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
 
     if (selected_piece) return;
     const auto isFree = [](const Piece& piece) { return !piece.placed; };
-    if (Piece* piece = seenUnderFinger(pieces | std::views::filter(isFree), &Piece::sprite)) {
+    if (Piece* piece = seenUnderFinger(pieces, &Piece::sprite, isFree)) {
         playClick();
         selected_piece = piece;
         wrong_played = false;

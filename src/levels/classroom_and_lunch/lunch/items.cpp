@@ -52,7 +52,7 @@ const Cooking::Row& Cooking::rowOf(const Item& item) const {
 /// Of a group that lie on one another, the one that the child sees under the finger.
 bool Cooking::grabFirst(Items group) {
     const auto isAllowed = [](const Item& item) { return item.allowed; };
-    Item* seen = seenUnderFinger(group | std::views::filter(isAllowed), &Item::sprite);
+    Item* seen = seenUnderFinger(group, &Item::sprite, isAllowed);
     return seen && grab(*seen);
 }
 
