@@ -1,11 +1,13 @@
 #include "engine/platform/store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +17,28 @@
 namespace zv {
 namespace {
 
+using File = Handle<std::FILE, std::fclose>;
+
+/// Opening does not wait, as it would on a named pipe until something opened it for writing.
+File openWithoutWaiting(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    File file{fdopen(descriptor, "r")};
+    if (!file) close(descriptor);
+    return file;
+}
+
+/// What stands in the place of the file, for a warning.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
 bool writeToDisk(const std::string& path, const std::string& text) {
-    const Handle<std::FILE, std::fclose> file{std::fopen(path.c_str(), "w")};
+    const File file{std::fopen(path.c_str(), "w")};
     return file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
            fsync(fileno(file.get())) == 0;
 }
@@ -24,12 +46,18 @@ bool writeToDisk(const std::string& path, const std::string& text) {
 }  // namespace
 
 Store::Store(std::string path) : path_(std::move(path)) {
-    std::ifstream file{path_};
-    if (!file) return;
+    const File file = openWithoutWaiting(path_);
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) {
+        logWarning("{} is {}, not a file; starting without stored values", path_,
+                   kindOf(status.st_mode));
+        return;
+    }
 
     try {
         for (const auto& [key, value] :
-             nlohmann::json::parse(file).get<nlohmann::json::object_t>()) {
+             nlohmann::json::parse(file.get()).get<nlohmann::json::object_t>()) {
             if (value.is_boolean()) values_[key] = value.get<bool>();
             if (value.is_number_integer()) values_[key] = value.get<int>();
         }
@@ -51,8 +79,9 @@ void Store::flush() const {
     }
 
     const std::string draft = path_ + ".new";
-    if (!writeToDisk(draft, document.dump(2) + '\n') ||
-        std::rename(draft.c_str(), path_.c_str()) != 0) {
+    if (!writeToDisk(draft, document.dump(2) + '\n')) {
+        logError("cannot write {}: {}", draft, std::strerror(errno));
+    } else if (std::rename(draft.c_str(), path_.c_str()) != 0) {
         logError("cannot write {}: {}", path_, std::strerror(errno));
     }
 }

@@ -10,7 +10,8 @@ namespace zv {
 
 class Store {
 public:
-    /// A missing file reads as empty, and so does a damaged one, with a warning.
+    /// A missing file reads as empty. So do a damaged one and anything that is not a regular file,
+    /// with a warning; reading never waits.
     explicit Store(std::string path);
 
     bool getBool(const std::string& key) const { return get<bool>(key); }
