@@ -37,6 +37,11 @@ const char* kindOf(mode_t mode) {
     return "something else";
 }
 
+bool fitsAnInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
 bool writeToDisk(const std::string& path, const std::string& text) {
     const File file{std::fopen(path.c_str(), "w")};
     return file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
@@ -58,17 +63,32 @@ Store::Store(std::string path) : path_(std::move(path)) {
     try {
         for (const auto& [key, value] :
              nlohmann::json::parse(file.get()).get<nlohmann::json::object_t>()) {
-            if (value.is_boolean()) values_[key] = value.get<bool>();
-            if (value.is_number_integer()) values_[key] = value.get<int>();
+            if (value.is_boolean()) {
+                values_[key] = value.get<bool>();
+            } else if (fitsAnInt(value)) {
+                values_[key] = value.get<int>();
+            } else {
+                unheld_[key] = value.dump();
+            }
         }
     } catch (const std::exception&) {
         logWarning("{} is damaged; starting without stored values", path_);
     }
 }
 
+std::optional<std::string> Store::json(const std::string& key) const {
+    const std::scoped_lock lock{mutex_};
+    if (const auto held = values_.find(key); held != values_.end()) {
+        return std::visit([](auto value) { return nlohmann::json(value).dump(); }, held->second);
+    }
+    const auto other = unheld_.find(key);
+    return other == unheld_.end() ? std::nullopt : std::optional{other->second};
+}
+
 void Store::set(const std::string& key, Value value) {
     const std::scoped_lock lock{mutex_};
     values_[key] = value;
+    unheld_.erase(key);
 }
 
 void Store::flush() const {
