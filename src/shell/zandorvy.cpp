@@ -1,6 +1,9 @@
 #include "shell/zandorvy.h"
 
+#include <charconv>
+
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/platform/host.h"
 #include "engine/platform/store.h"
 #include "engine/scene/director.h"
@@ -9,6 +12,26 @@
 #include "shell/splash.h"
 
 namespace zv {
+namespace {
+
+/// The language picked on the pop-up. A store with the flag alone reads as language 0. Anything
+/// that is not one of the game's, which only a damaged or edited store holds, counts as no choice.
+std::optional<int> chosenLanguage() {
+    if (!store().getBool(kLanguageChosenKey)) return std::nullopt;
+    const std::optional<std::string> stored = store().json(kLanguageKey);
+    if (!stored) return 0;
+
+    int index = 0;
+    const char* end = stored->data() + stored->size();
+    const auto [last, problem] = std::from_chars(stored->data(), end, index);
+    if (problem == std::errc{} && last == end && index >= 0 && index < std::ssize(kLanguageCodes)) {
+        return index;
+    }
+    logWarning("the stored language {} is not one of the game's; taking the device's", *stored);
+    return std::nullopt;
+}
+
+}  // namespace
 
 SceneFactory Zandorvy::firstScreenOf(int level) {
     const LevelTable& levels = dynamic_cast<Zandorvy&>(application()).levels_;
@@ -16,8 +39,8 @@ SceneFactory Zandorvy::firstScreenOf(int level) {
 }
 
 bool Zandorvy::launch() {
-    LanguageID =
-        store().getBool(kLanguageChosenKey) ? store().getInt(kLanguageKey) : getCurrentLanguageID();
+    const std::optional<int> chosen = chosenLanguage();
+    LanguageID = chosen ? *chosen : getCurrentLanguageID();  // The device is asked only if need be.
     demoClass::My_LanguageCodeIs(LanguageID);
 
     director().replaceScene(SplashScreen::scene());

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <thread>
+
 #include "engine/platform/store.h"
 #include "support/captured_log.h"
 #include "support/stage.h"
@@ -24,7 +29,55 @@ TEST_F(Platform, TheStoreSurvivesARestartAndShrugsOffDamage) {
     write("store.json", R"({"index": 54, )");
     EXPECT_EQ(Store{assetPath("store.json")}.getInt("index"), 0);
     Store{assetPath("no such folder/store.json")}.flush();
-    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("damaged"), HasSubstr("cannot write")));
+    EXPECT_THAT(log.problems,
+                ElementsAre(HasSubstr("damaged"),
+                            EndsWith("no such folder/store.json.new: No such file or directory")));
+}
+
+/// Runs `read` while something stands by to open the file for writing, so that a store that waited
+/// for a writer, as opening a named pipe does, would get one and go on instead of hanging the test.
+void besideAWriter(const std::string& path, const std::function<void()>& read) {
+    std::thread writer{[&] { close(open(path.c_str(), O_WRONLY)); }};
+    read();
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);  // Lets the writer through.
+    writer.join();
+    close(reader);
+}
+
+TEST_F(Platform, WhatStandsInTheStoresPlaceIsToldOnceNeverWaitedOnAndReplacedIfItCanBe) {
+    namespace fs = std::filesystem;
+    const std::string path = assetPath("store.json");
+    const std::string nothingStored = ", not a file; starting without stored values";
+    struct Case {
+        std::function<void()> make;
+        std::vector<std::string> problems;
+    };
+    const Case cases[]{
+        {[&] { fs::create_directory(path); },
+         {path + " is a folder" + nothingStored, "cannot write " + path + ": Is a directory"}},
+        {[&] { fs::create_symlink("/dev/null", path); }, {path + " is a device" + nothingStored}},
+        {[&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         {path + " is a named pipe" + nothingStored}},
+    };
+    for (const auto& [make, problems] : cases) {
+        const CapturedLog log;
+        fs::remove_all(path);
+        make();
+        std::optional<Store> store;
+        besideAWriter(path, [&] { store.emplace(path); });
+        EXPECT_EQ(store->getInt("index"), 0);
+
+        store->set("index", 54);
+        store->flush();
+        EXPECT_EQ(log.problems, problems);
+        if (problems.size() == 1) {
+            EXPECT_EQ(Store{path}.getInt("index"), 54);
+        }
+    }
+
+    const CapturedLog log;
+    EXPECT_EQ(Store{"/dev/null"}.getInt("index"), 0);
+    EXPECT_THAT(log.problems, ElementsAre("/dev/null is a device" + nothingStored));
 }
 
 TEST_F(Platform, EffectsOverlapAndALoopIsNeverTheOneDropped) {

@@ -1,6 +1,11 @@
 #include "hosts/desktop/desktop.h"
 
+#include <sys/stat.h>
+
+#include "engine/platform/store.h"
 #include "hosts/desktop/share_sheet.h"
+#include "hosts/desktop/user_folders.h"
+#include "support/captured_log.h"
 #include "support/stage.h"
 
 namespace zv {
@@ -66,6 +71,62 @@ TEST_F(OnTheDesktop, SharingKeepsEveryPictureInTheUsersOwnFolder) {
     EXPECT_NE(first, second);
     EXPECT_THAT(second->string(), StartsWith(assetPath("Bilder/Zandorvy 2")));
     EXPECT_EQ(Image::load(*second).size, Pixels(100, 100));
+}
+
+/// Sets a variable of the environment, or unsets it for null, until it goes.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, IsInTheHomeUnlessXdgNamesAnAbsoluteFolderAndIsTheUsersAlone) {
+    const TemporaryFolder scratch;
+    const std::string home = scratch.path() + "/home";
+    const std::string elsewhere = scratch.path() + "/elsewhere";
+    const Variable inHome{"HOME", home.c_str()};
+    const std::pair<const char*, std::string> cases[]{
+        {nullptr, home + "/.local/share/zandorvy"},
+        {"", home + "/.local/share/zandorvy"},
+        {"data", home + "/.local/share/zandorvy"},
+        {elsewhere.c_str(), elsewhere + "/zandorvy"},
+    };
+    for (const auto& [xdg, wanted] : cases) {
+        const Variable data{"XDG_DATA_HOME", xdg};
+        const CapturedLog log;
+        EXPECT_EQ(dataFolder(), wanted);
+        EXPECT_THAT(log.problems, IsEmpty());
+        struct stat status {};
+        ASSERT_EQ(stat(wanted.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0700);
+    }
+}
+
+TEST(DataFolder, ThatCannotBeMadeIsNamedByEveryWriteThatFails) {
+    const TemporaryFolder scratch;
+    const std::string home = scratch.path() + "/home";
+    std::ofstream{home} << "a file, where a home folder should be";
+    const Variable inHome{"HOME", home.c_str()};
+    const Variable data{"XDG_DATA_HOME", nullptr};
+
+    const CapturedLog log;
+    const std::string folder = dataFolder();
+    Store{folder + "/store.json"}.flush();
+    EXPECT_EQ(folder, home + "/.local/share/zandorvy");
+    EXPECT_THAT(log.problems,
+                ElementsAre("there is no folder for the game's data: cannot make " + folder +
+                                ": Not a directory",
+                            "cannot write " + folder + "/store.json.new: Not a directory"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "engine/platform/store.h"
 #include "shell/game_state.h"
+#include "support/captured_log.h"
 #include "support/game.h"
 
 namespace zv {
@@ -83,6 +86,40 @@ TEST(Languages, AChoiceOnTheMapLeadsToANewTitleAndOutlivesARestart) {
     Game game{HeadlessOptions{.language = "fr", .dataFolder = data.path()}};
     game.waitForTouch();
     EXPECT_TRUE(game.sees("Title_Russian.png"));
+}
+
+TEST(Languages, AStoredLanguageThatIsNotOneOfTheGamesLeavesItToTheDevice) {
+    constexpr int kDevice = 2;
+    constexpr const char* kDeviceLogo = "Title_Arabic.png";
+    struct Case {
+        const char* stored;  ///< In JSON; null for none.
+        int index;
+        const char* logo;
+    };
+    const Case cases[]{{"999", kDevice, kDeviceLogo},      {"-7", kDevice, kDeviceLogo},
+                       {"2.5", kDevice, kDeviceLogo},      {"4294967337", kDevice, kDeviceLogo},
+                       {"\"text\"", kDevice, kDeviceLogo}, {"true", kDevice, kDeviceLogo},
+                       {"41", 41, "Title_Russian.png"},    {nullptr, 0, nullptr}};
+    for (const auto& [stored, index, logo] : cases) {
+        const TemporaryFolder data;
+        std::ofstream{data.path() + "/store.json"}
+            << R"({"IsLocalAppLanguage": true)"
+            << (stored ? fmt::format(R"(, "MyMultiLanguageID": {})", stored) : "") << '}';
+        const CapturedLog log;
+        Game game{HeadlessOptions{.language = "ar", .dataFolder = data.path()}};
+        game.waitForTouch();
+
+        EXPECT_EQ(game.noted("host").front(), fmt::format("call_multilang {}", index));
+        if (logo) {
+            EXPECT_TRUE(game.sees(logo)) << stored;
+        }
+        std::vector<std::string> warnings;
+        if (index == kDevice) {
+            warnings.push_back(fmt::format(
+                "the stored language {} is not one of the game's; taking the device's", stored));
+        }
+        EXPECT_EQ(log.problems, warnings);
+    }
 }
 
 TEST(Languages, ThePopUpClosesByItsButtonOrTheBackKeyOrWithItsScreen) {

@@ -9,6 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/director.h"
 #include "hosts/desktop/share_sheet.h"
+#include "hosts/desktop/user_folders.h"
 #include "levels/catalogue.h"
 #include "shell/host_notices.h"
 
@@ -16,12 +17,6 @@ namespace zv {
 namespace {
 
 constexpr const char* kIcon = "zandorvy.png";
-
-Folders findFolders() {
-    const Handle<char, SDL_free> data{SDL_GetPrefPath("", "zandorvy")};
-    if (!data) logWarning("there is no folder for the game's data: {}", SDL_GetError());
-    return {findAssetFolder(), data ? data.get() : "/nonexistent"};
-}
 
 void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -68,7 +63,7 @@ Rect letterbox(Pixels window) {
 }
 
 Desktop::Desktop(bool fullscreen)
-    : folders_(findFolders()),
+    : folders_{findAssetFolder(), dataFolder()},
       window_(openWindow(fullscreen)),
       game_(levelTable()),
       engine_(*this, game_, folders_),

@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/log.h"
+#include "hosts/desktop/user_folders.h"
 
 namespace zv {
 namespace {
@@ -23,7 +24,7 @@ fs::path picturesFolder() {
     const std::string inHome = "$HOME/";
     const fs::path home = environmentPath("HOME", ".");
 
-    std::ifstream folders{environmentPath("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs"};
+    std::ifstream folders{xdgFolder("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs"};
     for (std::string line; std::getline(folders, line);) {
         if (!line.starts_with(key)) continue;
         const std::string folder = line.substr(key.size(), line.rfind('"') - key.size());
