@@ -7,9 +7,11 @@ namespace zv {
 
 class FrameClock {
 public:
-    using Time = std::chrono::steady_clock::time_point;
+    /// In nanoseconds, as hosts give it, so that any time of theirs converts exactly.
+    using Time = std::chrono::time_point<std::chrono::steady_clock, std::chrono::nanoseconds>;
 
-    /// The number of steps to take now. A slow frame is made up for; a long pause is not.
+    /// The number of steps to take now, never more than a few. A slow frame is made up for; a long
+    /// pause is not, and neither is a time that jumps back.
     int stepsDue(Time now);
 
     /// The next frame takes one step, however late it comes.

@@ -1,7 +1,6 @@
 #include "hosts/headless/headless.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -24,27 +23,18 @@ GlWindow& offscreenWindow() {
     return window;
 }
 
-Folders prepare(const HeadlessOptions& options, const TemporaryFolder& temporary) {
+Folders prepare(const HeadlessOptions& options, std::optional<TemporaryFolder>& temporary) {
     offscreenWindow();
     resetGameState();
     seedRandom(options.seed);
+    if (options.dataFolder.empty()) temporary.emplace();
     return {options.assetFolder.empty() ? findAssetFolder() : options.assetFolder,
-            options.dataFolder.empty() ? temporary.path() : options.dataFolder};
+            temporary ? temporary->path() : options.dataFolder};
 }
 
 long stepsIn(double seconds) { return std::lround(seconds / Director::kStepSeconds); }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder()
-    : path_(std::filesystem::temp_directory_path() / "zandorvy-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error{"cannot make a temporary folder"};
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 Headless::Headless(HeadlessOptions options)
     : options_(std::move(options)),

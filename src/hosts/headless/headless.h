@@ -4,28 +4,16 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/platform/host.h"
 #include "engine/render/image.h"
+#include "hosts/headless/temporary_folder.h"
 #include "levels/catalogue.h"
 
 namespace zv {
-
-/// An empty folder that goes with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct HeadlessOptions {
     std::uint32_t seed = 1;
@@ -95,7 +83,7 @@ private:
     HeadlessOptions options_;
     std::map<int, Vec2> fingers_;
     std::uint64_t steps_ = 0;
-    TemporaryFolder temporary_;
+    std::optional<TemporaryFolder> temporary_;  ///< Only if no data folder is given.
     Zandorvy game_;
     Engine engine_;
 };

@@ -94,6 +94,7 @@ JNIEXPORT void Java_com_tovaluk_engine_Renderer_nativeInit(JNIEnv*, jclass, jint
 
 JNIEXPORT void Java_com_tovaluk_engine_Renderer_nativeRender(JNIEnv*, jclass, jlong nanoseconds) {
     onceLaunched([=] {
+        // Exact for any jlong: the clock counts nanoseconds too, in at least 64 bits.
         library->engine->runFrame(FrameClock::Time{std::chrono::nanoseconds{nanoseconds}});
     });
 }

@@ -73,6 +73,14 @@ public class TestHost {
         play(0.5);
         expect(!Arrays.equals(paused, picture()), "the game goes on");
 
+        // Wherever the host's clock jumps, even to either end of its range, the game goes on.
+        for (long time : new long[] {Long.MAX_VALUE, Long.MIN_VALUE, Long.MAX_VALUE, 0}) {
+            now = time;
+            int[] jumped = picture();
+            play(0.5);
+            expect(!Arrays.equals(jumped, picture()), "the game goes on after a jump to " + time);
+        }
+
         nativeBackKey();
         play(1.2);
         nativeBackKey();
