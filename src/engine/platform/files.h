@@ -9,10 +9,18 @@ namespace zv {
 std::string assetPath(std::string_view name);
 std::string writablePath(std::string_view name);
 
-/// Throws `std::runtime_error` if the asset cannot be read.
+/// Throws `std::runtime_error` if the asset cannot be read, or is empty.
 std::string readAsset(std::string_view name);
 
 /// Logs a missing or damaged asset, once however often it is asked for.
 void reportBadAsset(const std::string& name, std::string_view reason);
+
+/// What keeps a file from being read at all: "not found", "it is a folder" or "the file is
+/// empty". Otherwise `loaderSays`, which should say what the loader found wrong in it.
+std::string fileProblem(const std::string& path, std::string_view loaderSays);
+
+/// Text from a file, fit for a log line: a byte that is not printable becomes '?', and what is
+/// longer than `longest` is cut.
+std::string printable(std::string_view text, std::size_t longest = 40);
 
 }  // namespace zv
