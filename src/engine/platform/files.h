@@ -1,10 +1,31 @@
 // Where assets are read from and the game's own files are written to.
 #pragma once
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zv {
+
+/// The bake leaves it among the assets: a line for each file that it made, its size in bytes, one
+/// blank and its name, which is all the rest of the line however many blanks it holds.
+inline constexpr const char* kAssetList = "contents.txt";
+
+struct ListedAsset {
+    std::uintmax_t size;
+    std::string name;
+};
+
+/// Nothing if the line is damaged.
+inline std::optional<ListedAsset> parseListed(std::string_view line) {
+    std::uintmax_t size = 0;
+    const auto [blank, error] = std::from_chars(line.data(), line.data() + line.size(), size);
+    const std::string_view name = line.substr(blank - line.data());
+    if (error != std::errc{} || name.size() < 2 || name[0] != ' ') return std::nullopt;
+    return ListedAsset{size, std::string{name.substr(1)}};
+}
 
 std::string assetPath(std::string_view name);
 std::string writablePath(std::string_view name);
