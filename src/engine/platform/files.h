@@ -44,4 +44,9 @@ std::string fileProblem(const std::string& path, std::string_view loaderSays);
 /// longer than `longest` is cut.
 std::string printable(std::string_view text, std::size_t longest = 40);
 
+/// What is missing from a folder of baked assets by its list, in a few words that name the folder;
+/// empty if nothing is. Only names and sizes are compared, so that it takes a millisecond or so.
+/// A folder without a list is old or made by hand: it is only warned of, unless it is empty.
+std::string assetFolderProblem(const std::string& folder);
+
 }  // namespace zv
