@@ -66,16 +66,20 @@ std::string writablePath(std::string_view name) {
 }
 
 std::string readAsset(std::string_view name) {
-    const std::ifstream file{assetPath(name), std::ios::binary};
-    if (!file) throw std::runtime_error{"no such file"};
+    const std::string path = assetPath(name);
+    const std::ifstream file{path, std::ios::binary};
     std::ostringstream bytes;
-    bytes << file.rdbuf();
+    if (file) bytes << file.rdbuf();
+    if (!file || bytes.view().empty())
+        throw std::runtime_error{fileProblem(path, "it cannot be read")};
     return std::move(bytes).str();
 }
 
 void reportBadAsset(const std::string& name, std::string_view reason) {
+    // Loaders say what is wrong in words; this keeps a stray byte of the file out of the log.
+    constexpr std::size_t kLongest = 200;
     if (!current->badAssets.insert(name).second) return;
-    logError("cannot load \"{}\": {}", name, reason);
+    logError("cannot load \"{}\": {}", printable(name, kLongest), printable(reason, kLongest));
     trace("missing", name);
 }
 

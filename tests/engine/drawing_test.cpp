@@ -188,6 +188,80 @@ TEST_F(Drawing, ASpriteIsClearWhereItsPictureIsHoweverItIsTurnedAndBeforeItIsDra
     EXPECT_THAT(game.noted("missing"), ElementsAre("torn.png"));
 }
 
+enum class Use { Picture, Effect, Music, Atlas, Skeleton, Particles, Font };
+
+struct Damage {
+    const char* file;
+    std::optional<std::string> bytes;  // None: the file is missing.
+    Use use;
+    const char* told;
+};
+
+std::string noise(std::size_t size = 2000, std::string_view without = "") {
+    std::string bytes;
+    while (bytes.size() < size) {
+        const auto byte = static_cast<char>(randomNumber());
+        if (without.find(byte) == std::string_view::npos) bytes += byte;
+    }
+    return bytes;
+}
+
+/// Only letters, and no run of eight characters taken from the file.
+MATCHER_P(IsInWordsWithoutQuoting, bytes, "") {
+    constexpr std::size_t kRun = 8;
+    const bool isPrintable = std::ranges::all_of(arg, [](char c) { return c >= ' ' && c <= '~'; });
+    for (std::size_t at = 0; at + kRun <= arg.size(); ++at) {
+        if (bytes.find(arg.substr(at, kRun)) != std::string::npos) return false;
+    }
+    return isPrintable;
+}
+
+TEST_F(Drawing, EachDamagedAssetIsToldInWordsThatNameIt) {
+    const std::string square = readAsset("square.png");
+    const std::string skeleton = kSkeleton;
+    const std::vector<Damage> damages{
+        {"torn.png", square.substr(0, square.size() / 2), Use::Picture, "the PNG ends early"},
+        {"gone.png", std::nullopt, Use::Picture, "not found"},
+        {"blank.png", "", Use::Picture, "the file is empty"},
+        {"noise.png", noise(), Use::Picture, "it is not a PNG"},
+        {"gone.mp3", std::nullopt, Use::Effect, "not found"},
+        {"noise.mp3", noise(), Use::Effect, "it holds no sound that can be played"},
+        {"gone tune.mp3", std::nullopt, Use::Music, "not found"},
+        {"noise tune.mp3", noise(), Use::Music, "it holds no sound that can be played"},
+        {"noise.atlas", noise(), Use::Atlas, "line 1 should name a page, a PNG"},
+        {"garbled.atlas", "square.png\n" + noise(300, "\n:"), Use::Atlas,
+         "line 2 names a region that has no size"},
+        {"torn.json", skeleton.substr(0, skeleton.size() / 2), Use::Skeleton, "the JSON is broken"},
+        {"noise.json", noise(), Use::Skeleton, "the JSON is broken"},
+        {"odd.json", R"({"bones": {"name": 3}})", Use::Skeleton,
+         "the skeleton lacks a part or has one of the wrong kind"},
+        {"noise.plist", noise(), Use::Particles, "the XML is broken at byte"},
+        {"noise.ttf", noise(), Use::Font, "it is not a font"},
+    };
+
+    const CapturedLog log;
+    for (const Damage& damage : damages) {
+        if (damage.bytes) write(damage.file, *damage.bytes);
+        if (damage.use == Use::Picture) layer->addSprite(damage.file, kCentre);
+        if (damage.use == Use::Effect) audio().play(damage.file);
+        if (damage.use == Use::Music) audio().playMusic(damage.file);
+        if (damage.use == Use::Atlas) layer->add(Skeleton::create("arm.json", damage.file));
+        if (damage.use == Use::Skeleton) layer->add(Skeleton::create(damage.file, "arm.atlas"));
+        if (damage.use == Use::Particles) layer->add(ParticleSystem::create(damage.file));
+        if (damage.use == Use::Font) layer->add(Label::create("1", damage.file, 20));
+        game.step();
+        game.draw();
+
+        const auto line = std::ranges::find_if(log.problems, [&](const std::string& problem) {
+            return problem.find(fmt::format("\"{}\"", damage.file)) != std::string::npos;
+        });
+        ASSERT_NE(line, log.problems.end()) << damage.file;
+        EXPECT_THAT(*line, HasSubstr(damage.told));
+        EXPECT_THAT(*line, IsInWordsWithoutQuoting(damage.bytes.value_or("")));
+    }
+    EXPECT_EQ(log.problems.size(), damages.size());
+}
+
 std::string mutated(std::string text) {
     const std::array<std::string, 10> kScraps{"",   "-",    "1e39", "99999999", "0",
                                               "\"", "null", "[",    "nan",      "\n"};

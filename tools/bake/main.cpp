@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/files.h"
 #include "sheets.h"
 #include "system.h"
 
@@ -15,6 +17,9 @@ namespace fs = std::filesystem;
 
 /// For each baked file, a hash of what it was made from.
 using Stamps = std::map<std::string, std::string>;
+
+/// For each baked file, its size in bytes.
+using Sizes = std::map<std::string, std::uintmax_t>;
 
 std::string stampOf(const Job& job) {
     return fmt::format("{:x}", std::hash<std::string>{}(BAKE_VERSION + job.input));
@@ -39,6 +44,7 @@ Jobs planAll(const Path& sources) {
         try {
             for (Job& job : plan(sheets, file, sources)) {
                 for (const std::string& output : job.outputs) {
+                    if (output == kAssetList) fail("{} is the name of the list of assets", output);
                     const auto [first, isNew] = sourceOf.emplace(output, file);
                     if (!isNew) fail("{} is also made by {}", output, first->second.string());
                 }
@@ -63,6 +69,27 @@ void writeStamps(const Path& file, const Stamps& stamps) {
     std::string text;
     for (const auto& [output, stamp] : stamps) text += fmt::format("{}\t{}\n", stamp, output);
     writeFile(file, text);
+}
+
+/// The game checks its folder against this list at start.
+Sizes readList(const Path& folder) {
+    Sizes sizes;
+    std::ifstream list{folder / kAssetList};
+    for (std::string line; std::getline(list, line);) {
+        if (const auto file = parseListed(line)) sizes[file->name] = file->size;
+    }
+    return sizes;
+}
+
+void writeList(const Path& folder, const Stamps& stamps) {
+    std::string text;
+    for (const auto& [output, stamp] : stamps) {
+        if (output.find('\n') != std::string::npos) fail("{} has a line break in its name", output);
+        text += fmt::format("{} {}\n", fs::file_size(folder / output), output);
+    }
+    // The same list is not written again, so that an install sees nothing new.
+    if (!fs::exists(folder / kAssetList) || readFile(folder / kAssetList) != text)
+        writeFile(folder / kAssetList, text);
 }
 
 /// Runs them on all cores, and stamps those that succeed.
@@ -96,11 +123,18 @@ bool bake(const Path& sources, const Path& folder) {
     const Path stampFile = folder.string() + ".stamps";
     Jobs jobs = planAll(sources);
     Stamps before = readStamps(stampFile);
+    const Sizes listed = readList(folder);
     Stamps stamps;
+    // A file that is not of the size in the list was damaged after it was baked.
+    const auto isWhole = [&](const std::string& output) {
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(folder / output, missing);
+        return !missing && (!listed.contains(output) || listed.at(output) == size);
+    };
     std::erase_if(jobs, [&](const Job& job) {
         const std::string stamp = stampOf(job);
         const bool isFresh = std::ranges::all_of(job.outputs, [&](const std::string& output) {
-            return before[output] == stamp && fs::exists(folder / output);
+            return before[output] == stamp && isWhole(output);
         });
         for (const std::string& output : isFresh ? job.outputs : Words{}) stamps[output] = stamp;
         return isFresh;
@@ -112,11 +146,14 @@ bool bake(const Path& sources, const Path& folder) {
         if (!stamps.contains(output)) fs::remove(folder / output);
     }
     writeStamps(stampFile, stamps);
-    if (jobs.empty()) return true;
 
-    fmt::print("baking {} assets\n", jobs.size());
-    const bool allWell = runJobs(jobs, folder, stamps);
-    writeStamps(stampFile, stamps);
+    bool allWell = true;
+    if (!jobs.empty()) {
+        fmt::print("baking {} assets\n", jobs.size());
+        allWell = runJobs(jobs, folder, stamps);
+        writeStamps(stampFile, stamps);
+    }
+    writeList(folder, stamps);
     return allWell;
 }
 

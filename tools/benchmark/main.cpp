@@ -8,17 +8,26 @@
 #include <numeric>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "hosts/window/gl_window.h"
 #include "players/player.h"
 
 namespace zv {
 namespace {
 
-double millisecondsOf(const std::function<void()>& work) {
+double wallMilliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    glFinish();
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}
         .count();
+}
+
+/// Until the GPU has done all that it was asked.
+double millisecondsOf(const std::function<void()>& work) {
+    return wallMilliseconds([&] {
+        work();
+        glFinish();
+    });
 }
 
 /// The best of a few tries leaves out what else the machine was doing.
@@ -38,6 +47,17 @@ double floorTime() {
         return drawTime(game, 200);
     }();
     return time;
+}
+
+/// The desktop game compares its folder with the bake's list before its window opens.
+void measureAssetCheck(benchmark::State& state) {
+    const std::string folder = findAssetFolder();
+    for ([[maybe_unused]] auto once : state) {
+        double best = INFINITY;
+        for (int i = 0; i < 20; ++i)
+            best = std::min(best, wallMilliseconds([&] { assetFolderProblem(folder); }));
+        state.SetIterationTime(best / 1000);
+    }
 }
 
 void measureFloor(benchmark::State& state) {
@@ -120,6 +140,7 @@ int main(int argc, char** argv) {
         measurement->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     once(benchmark::RegisterBenchmark("floor", zv::measureFloor));
+    once(benchmark::RegisterBenchmark("AssetCheck", zv::measureAssetCheck));
     for (const zv::ScreenEntry& screen : zv::allScreens()) {
         once(benchmark::RegisterBenchmark(std::string{screen.name}.c_str(), zv::measureScreen,
                                           screen));

@@ -23,6 +23,11 @@ constexpr int kForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+/// SDL_mixer's complaint names the function that failed, and says nothing of a missing file.
+std::string soundProblem(const std::string& file) {
+    return fileProblem(assetPath(file), "it holds no sound that can be played");
+}
+
 }  // namespace
 
 struct Audio::Mixer {
@@ -33,7 +38,7 @@ struct Audio::Mixer {
     Mix_Chunk* clip(const std::string& file) {
         const auto [entry, isNew] = clips.try_emplace(file);
         if (isNew) entry->second.reset(Mix_LoadWAV(assetPath(file).c_str()));
-        if (!entry->second) reportBadAsset(file, Mix_GetError());
+        if (isNew && !entry->second) reportBadAsset(file, soundProblem(file));
         return entry->second.get();
     }
 
@@ -78,7 +83,9 @@ void Audio::playMusic(const std::string& file) {
 
     mixer_->music.reset();
     mixer_->music.reset(Mix_LoadMUS(assetPath(file).c_str()));
-    if (!mixer_->music || Mix_PlayMusic(mixer_->music.get(), kForever) != 0) {
+    if (!mixer_->music) {
+        reportBadAsset(file, soundProblem(file));
+    } else if (Mix_PlayMusic(mixer_->music.get(), kForever) != 0) {
         reportBadAsset(file, Mix_GetError());
     }
 }

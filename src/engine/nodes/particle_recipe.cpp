@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include "engine/platform/files.h"
@@ -48,7 +49,8 @@ private:
 ParticleRecipe parse(const std::string& xml) {
     pugi::xml_document document;
     if (const auto result = document.load_string(xml.c_str()); !result) {
-        throw std::runtime_error{result.description()};
+        throw std::runtime_error{
+            fmt::format("the XML is broken at byte {}: {}", result.offset, result.description())};
     }
     const Dictionary plist{document.child("plist").child("dict")};
 

@@ -7,17 +7,28 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace zv {
 namespace {
 
 constexpr png_uint_32 kLongestSide = 4096;
 
+/// libpng's complaint, in words for whoever reads the log.
+std::runtime_error pngProblem(const std::string& path, std::string_view message) {
+    // Otherwise it is such as "IDAT: CRC error", which names the damaged part in letters.
+    const std::string words = message == "Read Error" ? "the PNG ends early"
+                              : message == "Not a PNG file"
+                                  ? "it is not a PNG"
+                                  : fmt::format("the PNG is damaged ({})", message);
+    return std::runtime_error{fileProblem(path, words)};
+}
+
 /// A PNG file whose header has been read.
 struct OpenPng : png_image {
     explicit OpenPng(const std::string& path) : png_image{} {
         version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(this, path.c_str())) throw std::runtime_error{message};
+        if (!png_image_begin_read_from_file(this, path.c_str())) throw pngProblem(path, message);
     }
 
     OpenPng(const OpenPng&) = delete;
@@ -47,7 +58,7 @@ void Image::read(const std::string& path) {
     resize(png.size());
     png.format = PNG_FORMAT_RGBA;
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
-        throw std::runtime_error{png.message};
+        throw pngProblem(path, png.message);
     if (hasAlpha) premultiply(*this);
 }
 
@@ -62,8 +73,9 @@ Pixels Image::sizeOf(const std::string& path) { return OpenPng{path}.size(); }
 Image Image::ofText(const std::string& text, const std::string& fontPath, int fontSize) {
     if (!TTF_WasInit()) TTF_Init();
     const Handle<TTF_Font, TTF_CloseFont> font{TTF_OpenFont(fontPath.c_str(), fontSize)};
+    if (!font) throw std::runtime_error{fileProblem(fontPath, "it is not a font")};
     const Handle<SDL_Surface, SDL_FreeSurface> surface{
-        font ? TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255}) : nullptr};
+        TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})};
     if (!surface) throw std::runtime_error{TTF_GetError()};
 
     Image image{{surface->w, surface->h}};

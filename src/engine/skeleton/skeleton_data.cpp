@@ -22,16 +22,18 @@ std::size_t indexOf(const auto& things, const std::string& name) {
     for (std::size_t i = 0; i < things.size(); ++i) {
         if (things[i].name == name) return i;
     }
-    throw std::runtime_error{"nothing is called " + name};
+    throw std::runtime_error{"nothing is called " + printable(name)};
 }
 
 Vec2 pairOf(const Json& object, float absent) {
     return {object.value("x", absent), object.value("y", absent)};
 }
 
-Rgba colorOf(const Json& object) {
+Rgba colorOf(const Json& object) try {
     const auto rgba = std::stoul(object.value("color", "ffffffff"), nullptr, 16);
     return Rgba{rgba >> 24 & 0xff, rgba >> 16 & 0xff, rgba >> 8 & 0xff, rgba & 0xff} / 255.0f;
+} catch (const std::logic_error&) {
+    throw std::runtime_error{"a colour is not a hexadecimal number"};  // Rather than "stoul".
 }
 
 BonePose poseOf(const Json& object) {
@@ -82,7 +84,8 @@ private:
 
     Attachment attachmentOf(const std::string& name, const Json& source) const {
         const auto found = atlas_.regions.find(name);
-        if (found == atlas_.regions.end()) throw std::runtime_error{"the atlas lacks " + name};
+        if (found == atlas_.regions.end())
+            throw std::runtime_error{"the atlas lacks " + printable(name)};
 
         const auto page = textures().get(found->second.page);
         Rect region = found->second.box;
@@ -100,7 +103,8 @@ private:
             for (const Json& key : optionalPart(owner, kind)) {
                 const float time = key.at("time");
                 if (time < (keys.empty() ? 0 : keys.back().time)) {
-                    throw std::runtime_error{"the keys of " + name + " are out of order"};
+                    throw std::runtime_error{"the keys of " + printable(name) +
+                                             " are out of order"};
                 }
                 keys.push_back({time, valueOf(key), curveOf(key)});
                 animation.duration = std::max(animation.duration, time);
@@ -129,6 +133,17 @@ private:
     const Atlas& atlas_;
 };
 
+/// The parser's own words, without its code and without the text that it quotes from the file.
+std::string inWords(const nlohmann::json::exception& problem) {
+    std::string_view words = problem.what();
+    words.remove_prefix(std::min(words.find("] ") + 2, words.size()));
+    words = words.substr(0, words.find("; last read"));
+    const bool isBroken = dynamic_cast<const nlohmann::json::parse_error*>(&problem) != nullptr;
+    return (isBroken ? "the JSON is broken: "
+                     : "the skeleton lacks a part or has one of the wrong kind: ") +
+           std::string{words};
+}
+
 }  // namespace
 
 float Curve::at(float fraction) const {
@@ -151,10 +166,12 @@ SkeletonData SkeletonData::load(const std::string& jsonFile, const std::string& 
         const Atlas atlas = Atlas::parse(readAsset(atlasFile));
         culprit = &jsonFile;
         return Reader{atlas, Json::parse(readAsset(jsonFile))}.data;
+    } catch (const nlohmann::json::exception& problem) {
+        reportBadAsset(*culprit, inWords(problem));
     } catch (const std::exception& problem) {
         reportBadAsset(*culprit, problem.what());
-        return {};
     }
+    return {};
 }
 
 }  // namespace zv

@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kIcon = "zandorvy.png";
 
+/// SDL's box does not wrap its text.
+constexpr std::size_t kBoxLine = 60;
+
 void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 /// Without a sound card ALSA prints eight lines of its own before our one.
@@ -54,7 +57,35 @@ void setIcon(const GlWindow& window) try {
     reportBadAsset(kIcon, problem.what());
 }
 
+std::string wrapped(std::string text, std::size_t width) {
+    for (std::size_t start = 0; text.size() - start > width;) {
+        std::size_t blank = text.rfind(' ', start + width);
+        if (blank == std::string::npos || blank < start) blank = text.find(' ', start + width);
+        if (blank == std::string::npos) break;
+        text[blank] = '\n';
+        start = blank + 1;
+    }
+    return text;
+}
+
 }  // namespace
+
+bool checkInstall() {
+    std::string problem;
+    try {
+        problem = assetFolderProblem(findAssetFolder());
+    } catch (const std::runtime_error& noFolder) {
+        problem = noFolder.what();
+    }
+    if (problem.empty()) return true;
+
+    const std::string sentence =
+        fmt::format("Zandorvy cannot start, because {}; reinstalling it mends this.", problem);
+    logError("{}", sentence);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandorvy", wrapped(sentence, kBoxLine).c_str(),
+                             nullptr);
+    return false;
+}
 
 Rect letterbox(Pixels window) {
     const Vec2 fit = Vec2{window} / kCanvas;

@@ -12,6 +12,10 @@ namespace zv {
 /// The largest 4:3 area, in the middle of a window of this size.
 Rect letterbox(Pixels window);
 
+/// Whether the game's own files are all there. If not, it says so in the log and in a box before
+/// any window opens, since a game that is started from a menu has no log to be seen.
+bool checkInstall();
+
 class Desktop final : public Host {
 public:
     /// Throws `std::runtime_error`, with a line for the user, if the game cannot run.

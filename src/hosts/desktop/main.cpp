@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     zv::setVerbose(verbose);
+    if (!zv::checkInstall()) return 1;
     zv::Desktop{fullscreen}.run();
 } catch (const std::exception& problem) {
     zv::logLine(zv::Severity::Error, problem.what());

@@ -62,8 +62,7 @@ std::string findAssetFolder() {
     for (const char* folder : {"assets", "../share/zandorvy"}) {
         if (std::filesystem::is_directory(beside / folder)) return beside / folder;
     }
-    throw std::runtime_error{
-        fmt::format("there is no asset folder in {}; run ./play to build it", beside.string())};
+    throw std::runtime_error{fmt::format("there is no asset folder in {}", beside.string())};
 }
 
 }  // namespace zv
