@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <thread>
 
@@ -58,6 +60,14 @@ TEST_F(Platform, WhatStandsInTheStoresPlaceIsToldOnceNeverWaitedOnAndReplacedIfI
         {[&] { fs::create_symlink("/dev/null", path); }, {path + " is a device" + nothingStored}},
         {[&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          {path + " is a named pipe" + nothingStored}},
+        {[&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(socket);
+         },
+         {path + " is a socket" + nothingStored}},
     };
     for (const auto& [make, problems] : cases) {
         const CapturedLog log;

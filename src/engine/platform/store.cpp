@@ -53,7 +53,21 @@ bool writeToDisk(const std::string& path, const std::string& text) {
 Store::Store(std::string path) : path_(std::move(path)) {
     const File file = openWithoutWaiting(path_);
     struct stat status {};
-    if (!file || fstat(fileno(file.get()), &status) != 0) return;
+    if (!file) {
+        // A socket cannot be opened at all, and neither can a file that may not be read. Nothing
+        // there at all is a first start.
+        const int problem = errno;
+        if (stat(path_.c_str(), &status) != 0) return;
+        if (!S_ISREG(status.st_mode)) {
+            logWarning("{} is {}, not a file; starting without stored values", path_,
+                       kindOf(status.st_mode));
+        } else {
+            logWarning("cannot read {}: {}; starting without stored values", path_,
+                       std::strerror(problem));
+        }
+        return;
+    }
+    if (fstat(fileno(file.get()), &status) != 0) return;
     if (!S_ISREG(status.st_mode)) {
         logWarning("{} is {}, not a file; starting without stored values", path_,
                    kindOf(status.st_mode));
