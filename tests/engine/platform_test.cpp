@@ -87,7 +87,12 @@ TEST_F(Platform, WhatStandsInTheStoresPlaceIsToldOnceNeverWaitedOnAndReplacedIfI
 
     const CapturedLog log;
     EXPECT_EQ(Store{"/dev/null"}.getInt("index"), 0);
-    EXPECT_THAT(log.problems, ElementsAre("/dev/null is a device" + nothingStored));
+    fs::remove_all(path);
+    ASSERT_EQ(mkfifo((path + ".new").c_str(), 0600), 0);
+    Store{path}.flush();
+    EXPECT_THAT(log.problems,
+                ElementsAre("/dev/null is a device" + nothingStored,
+                            "cannot write " + path + ".new: No such device or address"));
 }
 
 TEST_F(Platform, EffectsOverlapAndALoopIsNeverTheOneDropped) {

@@ -19,11 +19,15 @@ namespace {
 
 using File = Handle<std::FILE, std::fclose>;
 
-/// Opening does not wait, as it would on a named pipe until something opened it for writing.
-File openWithoutWaiting(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+/// Opening does not wait, as it would on a named pipe until the other end is opened too.
+File openWithoutWaiting(const std::string& path, bool forWriting = false) {
+    constexpr int kReadable = 0666;  // Less the user's mask, as for any file the game writes.
+    const int descriptor =
+        forWriting
+            ? open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kReadable)
+            : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return nullptr;
-    File file{fdopen(descriptor, "r")};
+    File file{fdopen(descriptor, forWriting ? "w" : "r")};
     if (!file) close(descriptor);
     return file;
 }
@@ -43,7 +47,7 @@ bool fitsAnInt(const nlohmann::json& value) {
 }
 
 bool writeToDisk(const std::string& path, const std::string& text) {
-    const File file{std::fopen(path.c_str(), "w")};
+    const File file = openWithoutWaiting(path, true);
     return file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
            fsync(fileno(file.get())) == 0;
 }
