@@ -41,18 +41,22 @@ bool Director::step(double seconds) {
             busy.push_back(node.shared_from_this());
         }
     });
-    for (const auto& node : busy) {
-        const Audio::Hush hush{node->isHushed()};
-        if (!node->actions_.empty()) node->stepActions(seconds);
-    }
-    for (const auto& node : busy) {
-        const Audio::Hush hush{node->isHushed()};
-        if (!node->timers_.empty()) node->stepTimers(seconds);
-    }
-    for (const auto& node : busy) {
-        const Audio::Hush hush{node->isHushed()};
-        if (node->isAnimated_) node->animate(static_cast<float>(seconds));
-    }
+    // Asked afresh for each node, since what runs before it may have hushed it.
+    const auto eachInItsTurn = [&busy](const auto& work) {
+        for (const auto& node : busy) {
+            const Audio::Hush hush{node->isHushed()};
+            work(*node);
+        }
+    };
+    eachInItsTurn([=](Node& node) {
+        if (!node.actions_.empty()) node.stepActions(seconds);
+    });
+    eachInItsTurn([=](Node& node) {
+        if (!node.timers_.empty()) node.stepTimers(seconds);
+    });
+    eachInItsTurn([=](Node& node) {
+        if (node.isAnimated_) node.animate(static_cast<float>(seconds));
+    });
     busy.clear();
 
     if (transition_ && transition_->finished_) {
