@@ -57,6 +57,14 @@ void setIcon(const GlWindow& window) try {
     reportBadAsset(kIcon, problem.what());
 }
 
+/// Shows SDL's box and waits for it. Where the machine cannot show one (an X server without its
+/// core fonts, say), gives SDL's reason instead, so that the log can tell why no window came.
+std::optional<std::string> boxFailure(Uint32 kind, const char* title, const std::string& text,
+                                      SDL_Window* parent) {
+    if (SDL_ShowSimpleMessageBox(kind, title, text.c_str(), parent) == 0) return std::nullopt;
+    return SDL_GetError();
+}
+
 std::string wrapped(std::string text, std::size_t width) {
     for (std::size_t start = 0; text.size() - start > width;) {
         std::size_t blank = text.rfind(' ', start + width);
@@ -82,8 +90,10 @@ bool checkInstall() {
     const std::string sentence =
         fmt::format("Zandorvy cannot start, because {}; reinstalling it mends this.", problem);
     logError("{}", sentence);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandorvy", wrapped(sentence, kBoxLine).c_str(),
-                             nullptr);
+    if (const auto why =
+            boxFailure(SDL_MESSAGEBOX_ERROR, "Zandorvy", wrapped(sentence, kBoxLine), nullptr)) {
+        logWarning("the box that says so could not be shown: {}", *why);
+    }
     return false;
 }
 
@@ -168,8 +178,8 @@ std::string Desktop::language() {
 }
 
 void Desktop::messageBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                             window_.sdl());
+    if (const auto why = boxFailure(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text, window_.sdl()))
+        logWarning("the box \"{}\" could not be shown: {}", title, *why);
 }
 
 }  // namespace zv
