@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -82,30 +83,36 @@ std::size_t Screen::seenAmong(std::span<const Node* const> touched) {
     return seen;
 }
 
+void Screen::forgetLiftedFingers() {
+    // A finger that the system cancelled has no end of its own.
+    std::erase_if(fingers_,
+                  [](const Finger& finger) { return !director().input().isDown(finger.id); });
+}
+
 void Screen::touchesBegan(Touches touches) {
     const Touch& touch = touches.front();
+    forgetLiftedFingers();
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
+    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
+    const Vec2 leaderPoint = touch_point;
+
     touch_point = fromCanvas(touch.location);
     hasFound_ = false;
     onTouchBegan(touches);
 
-    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
-    fingers_.push_back({touch.finger, hasFound_});
+    // A hand that rests on nothing gives way to a finger that finds something.
+    const bool isFirst = leader == fingers_.end();
+    const bool leads = isFirst || (hasFound_ && !leader->hasFound);
+    if (leads && !isFirst) leader->leads = false;
+    if (!leads) touch_point = leaderPoint;
+    fingers_.push_back({touch.finger, hasFound_, leads});
 }
 
 Touches Screen::gestureOf(Touches touches) const {
-    const auto leader = std::ranges::find_if(touches, [this](const Touch& touch) {
-        return std::ranges::any_of(fingers_, [&](const Finger& finger) {
-            return finger.id == touch.finger && finger.hasFound;
-        });
-    });
-    return leader == touches.end() ? touches : touches.subspan(leader - touches.begin());
-}
-
-bool Screen::isResting(std::int64_t finger) const {
-    const auto landed = std::ranges::find(fingers_, finger, &Finger::id);
-    return landed != fingers_.end() && !landed->hasFound &&
-           std::any_of(landed + 1, fingers_.end(),
-                       [](const Finger& later) { return later.hasFound; });
+    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
+    if (leader == fingers_.end()) return {};
+    const auto first = std::ranges::find(touches, leader->id, &Touch::finger);
+    return first == touches.end() ? Touches{} : touches.subspan(first - touches.begin());
 }
 
 void Screen::touchesMoved(Touches touches) {
@@ -118,7 +125,7 @@ void Screen::touchesMoved(Touches touches) {
     const Touches gesture = gestureOf(touches);
     const bool hasMoved = std::ranges::any_of(
         gesture, [](const Touch& touch) { return touch.location != touch.previous; });
-    if (gesture.size() < touches.size() && !hasMoved) return;
+    if (gesture.empty() || (gesture.size() < touches.size() && !hasMoved)) return;
 
     touch_point = fromCanvas(gesture.front().location);
     onTouchMoved(gesture);
@@ -126,11 +133,21 @@ void Screen::touchesMoved(Touches touches) {
 
 void Screen::touchesEnded(Touches touches) {
     const Touch& touch = touches.front();
-    const bool rests = isResting(touch.finger);
-    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
-    if (rests) return;
+    const auto lifted = std::ranges::find(fingers_, touch.finger, &Finger::id);
+    const std::optional<bool> wasLeading =
+        lifted == fingers_.end() ? std::nullopt : std::optional{lifted->leads};
+    forgetLiftedFingers();  // This one among them.
 
+    // One that landed while touch was off counts as leading, unless another leads.
+    const bool leads = wasLeading.value_or(std::ranges::none_of(fingers_, &Finger::leads));
+
+    const Vec2 leaderPoint = touch_point;
     touch_point = fromCanvas(touch.location);
+    if (!leads) {
+        onOtherTouchEnded(touches);
+        touch_point = leaderPoint;
+        return;
+    }
     onTouchEnded(touches);
     logInfo("ccp(POSX*{:2.0f},POSY*{:2.0f})", touch_point.x,
             touch_point.y);  // For laying things out.

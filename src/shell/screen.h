@@ -2,6 +2,7 @@
 // host's squeeze, turns touches into `touch_point`, and leaves exactly once.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -46,8 +47,9 @@ protected:
         bool operator()(const auto& /*thing*/) const { return true; }
     };
 
-    /// The finger of the touch being handled, in the screen's own space. In a move it is the
-    /// finger that found something under it when it landed, or else the first of those down.
+    /// The finger of the touch being handled, in the screen's own space; between touches, the
+    /// leading finger's. In a move it is the leading finger: the first of those down, or one that
+    /// found something under it as it landed while the first rested on nothing.
     Vec2 touch_point;
 
     /// Whether the finger is on it. A finger that finds something as it lands leads the moves
@@ -76,10 +78,18 @@ protected:
     }
 
     // `touch_point` is up to date when these are called. A move holds the leading finger first,
-    // then those that landed after it.
+    // then those that landed after it; the lift of the leading finger alone ends a touch. Another
+    // finger may tap what it lands on, but whatever the leader carries stays with the leader.
     virtual void onTouchBegan(Touches /*touches*/) {}
     virtual void onTouchMoved(Touches /*touches*/) {}
     virtual void onTouchEnded(Touches /*touches*/) {}
+
+    /// The lift of a finger that does not lead, for a screen where each finger holds its own.
+    virtual void onOtherTouchEnded(Touches /*touches*/) {}
+
+    /// In `onTouchBegan`: whether another finger leads, which this one then follows unless it
+    /// finds something under it while the leader rests on nothing.
+    bool anotherFingerLeads() const { return std::ranges::any_of(fingers_, &Finger::leads); }
 
     /// Unless overridden, `leaveForMap(1)`.
     void backKeyPressed() override;
@@ -104,16 +114,16 @@ private:
     void ScaleMyView();
     float anchorForSqueeze();
 
-    /// Fingers that are down, the oldest first: those that rest from before the first that
-    /// found something take no part in its moves, and their release ends nothing.
+    /// Fingers that are down, the oldest first. At most one leads.
     struct Finger {
         std::int64_t id;
-        bool hasFound;
+        bool hasFound;  // As it landed.
+        bool leads;
     };
     std::vector<Finger> fingers_;
+    void forgetLiftedFingers();
     Touches gestureOf(Touches touches) const;
     std::size_t seenAmong(std::span<const Node* const> touched);
-    bool isResting(std::int64_t finger) const;
 
     mutable bool hasFound_ = false;  // By the finger that is landing.
     bool isLeaving_ = false;

@@ -83,6 +83,10 @@ void Input::cancel(FingerId id) {
     std::erase_if(fingers_, [id](const Finger& finger) { return finger.id == id; });
 }
 
+bool Input::isDown(FingerId id) const {
+    return std::ranges::find(fingers_, id, &Finger::id) != fingers_.end();
+}
+
 void Input::pressBack() {
     if (!isListening()) return;
     for (const auto& layer : topmostFirst<Layer>()) {

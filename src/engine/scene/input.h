@@ -22,6 +22,9 @@ public:
     void cancelAll() { fingers_.clear(); }
     void pressBack();
 
+    /// Whether the finger is down: pressed, and neither lifted nor cancelled since.
+    bool isDown(FingerId id) const;
+
     void deliverMoves();
 
 private:

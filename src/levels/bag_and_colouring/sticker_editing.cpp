@@ -28,7 +28,9 @@ void View3_Bag_Decoration::onTouchBegan(Touches touches) {
     if (pickOrDeleteNearCross()) return;
     deleteUnderCross();
 
-    if (isDeleteMode) leaveDeleteMode();
+    // A second finger beside a sticker that is held is there to pinch it.
+    const bool pinches = anotherFingerLeads() && selectedTag != 0;
+    if (isDeleteMode && !pinches) leaveDeleteMode();
     if (deleteButton->opacity != 0 && isTouched(deleteButton)) enterDeleteMode();
     if (isTouched(doneButton)) pressDone();
     if (nextArrow->visible && isTouched(nextArrow)) pressNext();
@@ -89,14 +91,15 @@ void View3_Bag_Decoration::pick(Sprite& sticker) {
     audio().stopAllEffects();
     selectedTag = sticker.tag;
     fingerMode = FingerMode::Drag;
+    twoFingers.grip = {0, kAboveFinger};
     sticker.position.y = touch_point.y;
 }
 
 void View3_Bag_Decoration::drag(Sprite& sticker) {
     const auto [x, y] = std::pair{touch_point.x, touch_point.y};
     sticker.setZ(kDraggedZ);
-    if (kDragLow.x <= x && x <= kDragHigh.x) sticker.position.x = x;
-    if (kDragLow.y <= y && y <= kDragHigh.y) sticker.position.y = y + kAboveFinger;
+    if (kDragLow.x <= x && x <= kDragHigh.x) sticker.position.x = x + twoFingers.grip.x;
+    if (kDragLow.y <= y && y <= kDragHigh.y) sticker.position.y = y + twoFingers.grip.y;
 }
 
 /// Neither its flight nor a finger that still holds it may bring a deleted sticker back.

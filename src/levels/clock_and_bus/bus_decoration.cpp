@@ -216,6 +216,7 @@ void Bus_Decoration::pickSticker() {
         if (!isTouched(bus_layer->childByTag(stickerTag))) continue;
         selected_sticker_tag = stickerTag;
         edit_mode = FingerMode::Drag;
+        twoFingers.grip = {};
         Dustbin_Come();
         return Tap_Sound();
     }
@@ -225,8 +226,9 @@ void Bus_Decoration::dragSticker(Node& sticker) {
     sticker.setZ(kDraggedStickerZ);
 
     // It follows neither over the side panel nor off the bottom.
-    if (touch_point.x > sticker.size().x + 210) sticker.position.x = touch_point.x;
-    if (touch_point.y > 50) sticker.position.y = touch_point.y;
+    if (touch_point.x > sticker.size().x + 210)
+        sticker.position.x = touch_point.x + twoFingers.grip.x;
+    if (touch_point.y > 50) sticker.position.y = touch_point.y + twoFingers.grip.y;
     if (kDustbinMouth.holds(touch_point)) throwAway(sticker);
 }
 

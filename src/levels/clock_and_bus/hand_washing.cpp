@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/director.h"
 #include "levels/clock_and_bus/bus_decoration.h"
 #include "levels/shared/sparkles.h"
 #include "services/particle_setup.h"
@@ -126,13 +127,13 @@ void Hand_wash_view::addHints() {
     towel_hint->visible = false;
 }
 
-void Hand_wash_view::onTouchBegan(Touches /*touches*/) {
+void Hand_wash_view::onTouchBegan(Touches touches) {
     if (step == Step::Soaping && isTouched(resting_soap)) {
         soap_held = true;
         playTap();
     } else if (step == Step::Rinsing) {
         for (Tap* tap : {&tap_left, &tap_right}) {
-            if (isTouched(tap->handle)) turnOn(*tap);
+            if (isTouched(tap->handle)) turnOn(*tap, touches.front().finger);
         }
     } else if (step == Step::Drying && isTouched(towel)) {
         towel_held = true;
@@ -145,15 +146,24 @@ void Hand_wash_view::onTouchMoved(Touches /*touches*/) {
     if (towel_held) moveTowel();
 }
 
-void Hand_wash_view::onTouchEnded(Touches /*touches*/) {
+void Hand_wash_view::onTouchEnded(Touches touches) {
     setting_handWash->visible = true;
     if (soap_held) releaseSoap();
+    releaseTaps(touches.front());
+    if (towel_held) releaseTowel();
+}
+
+void Hand_wash_view::onOtherTouchEnded(Touches touches) { releaseTaps(touches.front()); }
+
+/// Each tap runs while the finger that turned it is down, so two hands may run both.
+void Hand_wash_view::releaseTaps(const Touch& lifted) {
     for (Tap* tap : {&tap_left, &tap_right}) {
-        if (!tap->on) continue;
+        const bool isHeldElsewhere =
+            tap->heldBy && *tap->heldBy != lifted.finger && director().input().isDown(*tap->heldBy);
+        if (!tap->on || isHeldElsewhere) continue;
         if (isTouched(tap->handle) && step != Step::Drying) audio().play("Tap_Off.mp3");
         turnOff(*tap);
     }
-    if (towel_held) releaseTowel();
 }
 
 void Hand_wash_view::moveSoap() {
@@ -205,11 +215,12 @@ void Hand_wash_view::finishSoaping() {
     tap_hint->run(pulse(0.5f, 1.1f, 0.9f));
 }
 
-void Hand_wash_view::turnOn(Tap& tap) {
+void Hand_wash_view::turnOn(Tap& tap, std::int64_t finger) {
     tap_hint->stopActions();
     tap_hint->visible = false;
 
     tap.on = true;
+    tap.heldBy = finger;
     everyFrame(tap.check);
     audio().play("Tap_On.mp3");
     tap.handle->run(forever(rotateTo(2, 720)));
@@ -219,9 +230,11 @@ void Hand_wash_view::turnOn(Tap& tap) {
 
 void Hand_wash_view::turnOff(Tap& tap) {
     tap.count = 1;
+    tap.heldBy.reset();
     cancel(tap.check);
     tap.handle->stopActions();
     tap.handle->rotation = 0;
+    if (tap_left.heldBy || tap_right.heldBy) return;  // The other still runs.
     water_stream->stop();
     shower_sound_id.stop();
 }

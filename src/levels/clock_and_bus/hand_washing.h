@@ -16,8 +16,9 @@ private:
     struct Tap {
         void (Hand_wash_view::*check)();  // Its timer, which runs while it is held.
         Sprite* handle = nullptr;
-        int count = 1;    // Frames without a break.
-        bool on = false;  // It has been turned at some time.
+        int count = 1;                       // Frames without a break.
+        bool on = false;                     // It has been turned at some time.
+        std::optional<std::int64_t> heldBy;  // The finger that keeps it running.
     };
 
     struct Drop {
@@ -41,13 +42,15 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    void onOtherTouchEnded(Touches touches) override;
 
     void moveSoap();
     void releaseSoap();
     void finishSoaping();
 
-    void turnOn(Tap& tap);
+    void turnOn(Tap& tap, std::int64_t finger);
     void turnOff(Tap& tap);
+    void releaseTaps(const Touch& lifted);
     void tap1_check();
     void tap2_check();
     void finishRinsing(float dropSeconds);

@@ -13,6 +13,10 @@ struct PinchAndTwist {
     /// One angle for all the stickers of a screen: the next takes over where the last was left.
     float twistAngle = 0;
 
+    /// Where the sticker sits from the finger that drags it. A pinch leaves it wherever the two
+    /// fingers took it, and when one of them lifts the other drags it on from there.
+    Vec2 grip{};
+
     void apply(Node& sticker, const Touch& first, const Touch& second);
 };
 

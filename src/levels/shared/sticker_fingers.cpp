@@ -12,6 +12,10 @@ void moveTakenSticker(Node& sticker, Touches touches, FingerMode& mode, PinchAnd
         twoFingers.apply(sticker, touches[0], touches[1]);
     } else if (touches.size() == 1 && mode == FingerMode::Drag) {
         drag();
+    } else if (touches.size() == 1 && mode == FingerMode::PinchAndTwist) {
+        mode = FingerMode::Drag;
+        twoFingers.grip = sticker.position - sticker.parent()->fromCanvas(touches[0].previous);
+        drag();
     }
 }
 

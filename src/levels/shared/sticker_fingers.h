@@ -14,7 +14,8 @@ enum class FingerMode { None, Drag, PinchAndTwist };
 /// What a third finger on the screen does to the pinch and twist of the first two.
 enum class ThirdFinger { Ignored, Stops };
 
-/// `drag` moves the sticker after the first finger, if that finger took it.
+/// `drag` moves the sticker after the first finger, if that finger took it or another that pinched
+/// with it has lifted; it keeps `twoFingers.grip` between the finger and the sticker.
 void moveTakenSticker(Node& sticker, Touches touches, FingerMode& mode, PinchAndTwist& twoFingers,
                       Node& settingPanel, ThirdFinger third, const std::function<void()>& drag);
 

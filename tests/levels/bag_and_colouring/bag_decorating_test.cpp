@@ -109,14 +109,19 @@ TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
     game.move({500, 330}, 0);
     EXPECT_NEAR(star.rotation, -90, 0.01);
 
-    // Neither three fingers nor the one that is left over do anything.
+    // Three fingers do nothing. Once the others lift, the first drags the sticker on from where
+    // it is, 50 to the right of the finger.
     game.down(kBareWall, 2);
     game.move({450, 300}, 0);
+    EXPECT_EQ(star.position, Vec2(500, 300));
     game.up(2);
     game.up(1);
+    EXPECT_EQ(star.position, Vec2(500, 300));
     game.move({600, 200}, 0);
     EXPECT_NEAR(star.rotation, -90, 0.01);
-    EXPECT_EQ(star.position, Vec2(500, 300));
+    EXPECT_EQ(star.position, Vec2(650, 200));
+    game.up(0);
+    EXPECT_EQ(star.position, Vec2(650, 200));
 }
 
 TEST_F(BagDecorating, CrossesDeleteOnlyInDeleteMode) {
@@ -140,6 +145,20 @@ TEST_F(BagDecorating, CrossesDeleteOnlyInDeleteMode) {
     game.tap(kDelete);
     game.tap(third + kOnCross);
     EXPECT_FALSE(game.sees("View3_delete_button.png"));
+}
+
+TEST_F(BagDecorating, ASecondFingerBesideAHeldStickerLeavesTheCrossesOut) {
+    letTheStripLand();
+    const Vec2 at = stick(1, {500, 300}).position;
+    game.tap(kDelete);
+    game.down(at);
+    game.down(kBareWall, 1);
+    game.up(1);
+    game.up();
+    EXPECT_TRUE(game.sees("close_clip.png"));
+
+    game.tap(kBareWall);
+    EXPECT_FALSE(game.sees("close_clip.png"));
 }
 
 TEST_F(BagDecorating, NoCrossOutlivesDeleteMode) {

@@ -108,6 +108,17 @@ TEST_F(BusDecoration, TwoFingersGrowAndTurnAStickerWhereItIs) {
     game.slide({600, 340}, 0.2);
     EXPECT_NEAR(cat.rotation - before, -90, 0.1);
     EXPECT_EQ(cat.position, Vec2(600, 300));
+
+    // The first finger carries it on from where it is, 40 below the finger, as it was left.
+    const Vec2 scale = cat.scale;
+    game.up(1);
+    game.slide({700, 400}, 0.2);
+    EXPECT_EQ(cat.position, Vec2(700, 360));
+    EXPECT_EQ(cat.scale, scale);
+    EXPECT_NEAR(cat.rotation - before, -90, 0.1);
+    game.up();
+    game.wait(0.5);
+    EXPECT_EQ(cat.position, Vec2(700, 360));
 }
 
 }  // namespace

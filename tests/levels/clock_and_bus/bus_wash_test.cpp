@@ -55,7 +55,7 @@ TEST_F(BusWash, EachToolInTurnLeavesItsMarkWithinHalfAMinute) {
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
 }
 
-TEST_F(BusWash, ASecondFingerStartsNoSecondLoopAndReleaseSendsTheToolHome) {
+TEST_F(BusWash, ASecondFingerStartsNoSecondLoopAndTheFirstOnesReleaseSendsTheToolHome) {
     struct Noisy {
         const char* tool;
         const char* loop;
@@ -74,10 +74,13 @@ TEST_F(BusWash, ASecondFingerStartsNoSecondLoopAndReleaseSendsTheToolHome) {
         EXPECT_FALSE(game.sees("Setting_setting.png"));
 
         game.up(1);
+        EXPECT_THAT(game.loopsPlaying(), ElementsAre(loop));
+        EXPECT_FALSE(game.sees("Setting_setting.png"));
+
+        game.up();
         EXPECT_THAT(game.loopsPlaying(), IsEmpty());
         EXPECT_EQ(game.sprite(tool).position, home);
         EXPECT_TRUE(game.sees("Setting_setting.png"));
-        game.up();
     }
 }
 

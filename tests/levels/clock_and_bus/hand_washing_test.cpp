@@ -95,6 +95,23 @@ TEST_F(HandWashing, ATapMustBeHeldWithoutABreak) {
     EXPECT_TRUE(game.sees(kDrop));
 }
 
+TEST_F(HandWashing, EachHandTurnsOffOnlyItsOwnTap) {
+    soapTheHands();
+    game.down(kLeftTap);
+    game.down(kRightTap, 1);
+    game.up(1);
+    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 1);
+    EXPECT_THAT(game.loopsPlaying(), ElementsAre("View6_HW_shower.mp3"));
+
+    // The left tap has run without a break all the while.
+    for (int frame = 4; frame < 49; ++frame) game.step();
+    EXPECT_FALSE(isRinsed());
+    game.step();
+    EXPECT_TRUE(isRinsed());
+    game.up();
+    EXPECT_THAT(game.loopsPlaying(), IsEmpty());
+}
+
 TEST_F(HandWashing, BriskRubbingDriesTheHandsEvenWithBothTapsLeftOn) {
     soapTheHands();
     game.down(kRightTap);

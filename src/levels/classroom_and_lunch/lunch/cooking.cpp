@@ -27,7 +27,14 @@ void Cooking::TouchActiveDelay(float seconds) {
 }
 
 void Cooking::onTouchBegan(Touches /*touches*/) {
+    // What is carried goes with the leading finger, and another finger would only pull it away.
+    if (anotherFingerLeads() && isCarrying()) return;
     isInKitchen() ? kitchenTouchBegan() : boardTouchBegan();
+}
+
+bool Cooking::isCarrying() const {
+    return lever_grabbed ||
+           std::ranges::any_of(items, [](const Item& item) { return item.drag_state.dragging; });
 }
 
 void Cooking::onTouchMoved(Touches touches) {

@@ -85,6 +85,7 @@ private:
     void backKeyPressed() override;
     void EnabledKeyBack() { Set_KeyPad_On(); }
 
+    bool isCarrying() const;
     bool isInKitchen() const { return kitchen_layer->position.x == 0; }
     SettingPanel& currentPanel() const { return isInKitchen() ? *kitchen_panel : *sandwich_panel; }
     void showOnly(Layer& layer);
