@@ -32,6 +32,24 @@ public:
     }
 };
 
+/// Whether some of its picture is drawn at a point of the canvas.
+inline bool showsAt(const Node& node, Vec2 at) {
+    return node.box().holds(node.parent()->fromCanvas(at)) &&
+           !node.isClearAt(node.parent()->fromCanvas(at));
+}
+
+/// The first point of the box, on the canvas and a unit apart, where `isSo`; fails where none is.
+inline Vec2 pointOf(const Node& node, const std::function<bool(Vec2)>& isSo) {
+    const Rect box = node.boxOnCanvas();
+    for (float y = std::ceil(box.origin.y); y <= box.far().y; ++y) {
+        for (float x = std::ceil(box.origin.x); x <= box.far().x; ++x) {
+            if (isSo({x, y})) return {x, y};
+        }
+    }
+    ADD_FAILURE() << "no such point";
+    return box.centre();
+}
+
 /// How many random messes a test makes. ZANDORVY_SEEDS=200 asks for more than the usual few.
 inline std::uint32_t messSeeds() {
     const char* wanted = std::getenv("ZANDORVY_SEEDS");

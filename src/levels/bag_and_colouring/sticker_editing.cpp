@@ -57,8 +57,9 @@ void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
 
 bool View3_Bag_Decoration::pickOrDeleteNearCross() {
     for (const auto& [sprite, cross] : stickers) {
+        // Of this one and those older, which alone can hold the finger now, the one it sees.
         if (isTouched(sprite)) {
-            pick(*sprite);
+            pick(*seenUnderFinger(stickers, &Sticker::sprite)->sprite);
             return true;
         }
         const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);

@@ -210,15 +210,18 @@ void Bus_Decoration::addSticker(int number) {
     bus_layer->addSprite(picture, place, kNewStickerZ)->tag = next_sticker_tag++;
 }
 
-/// The newest sticker under the finger.
+/// The sticker that the child sees under the finger, or where none shows there, the newest whose
+/// box holds it.
 void Bus_Decoration::pickSticker() {
-    for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag) {
-        if (!isTouched(bus_layer->childByTag(stickerTag))) continue;
-        selected_sticker_tag = stickerTag;
+    std::vector<Node*> newestFirst;
+    for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag)
+        newestFirst.push_back(bus_layer->childByTag(stickerTag));
+    if (Node* sticker = seenUnderFinger(newestFirst)) {
+        selected_sticker_tag = sticker->tag;
         edit_mode = FingerMode::Drag;
         twoFingers.grip = {};
         Dustbin_Come();
-        return Tap_Sound();
+        Tap_Sound();
     }
 }
 
