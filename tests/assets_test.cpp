@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "engine/nodes/particle_system.h"
 #include "engine/platform/files.h"
@@ -68,6 +69,21 @@ std::vector<Line> linesSaid(const Game& game, const Voices& voices) {
     return lines;
 }
 
+/// The spoken lines as they are heard: each until its end, or until it was cut. A cut comes just
+/// before the line that cuts it, which may have the same file.
+std::vector<Line> linesHeard(const Game& game, const Voices& voices) {
+    std::vector<Line> lines;
+    for (const auto& [seconds, kind, file] : game.events) {
+        const auto voice = voices.find(file);
+        if (kind == "sound" && voice != voices.end())
+            lines.push_back({file, seconds, voice->second});
+        if (kind != "cut") continue;
+        const auto cut = std::ranges::find(lines | std::views::reverse, file, &Line::file);
+        if (cut != lines.rend()) cut->seconds = std::min(cut->seconds, seconds - cut->start);
+    }
+    return lines;
+}
+
 /// A child who, before each move, waits until nothing has been said for a second: longer than the
 /// pauses between the lines of one instruction. A line that she hears over another has been started
 /// by the game itself. She plays until the screen ends or leads to another, and then listens to the
@@ -91,10 +107,10 @@ void playPatiently(Game& game, const Voices& voices) {
 }
 
 /// Each line that starts while another is still being said.
-Names linesSaidOverOthers(const Game& game, const Voices& voices) {
+Names linesOverOthers(const std::vector<Line>& lines) {
     Names found;
     std::optional<Line> lastToEnd;  // Of those before.
-    for (const Line& line : linesSaid(game, voices)) {
+    for (const Line& line : lines) {
         if (lastToEnd && line.start < lastToEnd->end()) {
             found.push_back(fmt::format("{} starts {:.3f} s after {}, which lasts {:.3f} s",
                                         line.file, line.start - lastToEnd->start, lastToEnd->file,
@@ -190,12 +206,47 @@ TEST_P(SpokenLines, EachEndsBeforeTheGameSaysTheNext) {
         game.open(GetParam());
         const Voices seconds = voices();
         playPatiently(game, seconds);
-        EXPECT_THAT(linesSaidOverOthers(game, seconds), IsEmpty());
+        EXPECT_THAT(linesOverOthers(linesSaid(game, seconds)), IsEmpty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SpokenLines, ValuesIn(activities()),
                          [](const auto& info) { return std::string{info.param}; });
+
+TEST(OneVoice, SaysOneLineAtATimeThroughEveryLevelPlayedByTouch) {
+    Game game;
+    const Voices seconds = voices();
+    game.waitForTouch();
+    game.tap("Main_Play.png");
+    for (int level = 1; level <= 9; ++level) {
+        game.pickLevel(level);
+        game.finishLevel();
+        game.returnToMap();
+    }
+    EXPECT_THAT(linesOverOthers(linesHeard(game, seconds)), IsEmpty());
+    EXPECT_THAT(linesOverOthers(linesSaid(game, seconds)), Not(IsEmpty())) << "nothing was cut";
+}
+
+TEST(OneVoice, ALineCutsTheOneBeingSaidAndNoEffect) {
+    Game game{"View1_Bag"};
+    game.wait(4);  // The instruction is over.
+    const EffectId first = audio().play("AWESOME .mp3");
+    const EffectId effect = audio().play("put sound.mp3");
+    game.step();
+    EXPECT_TRUE(audio().isPlaying(first));
+
+    const EffectId second = audio().play("CORRECT .mp3");
+    EXPECT_FALSE(audio().isPlaying(first));
+    EXPECT_TRUE(audio().isPlaying(second));
+    EXPECT_TRUE(audio().isPlaying(effect));
+    EXPECT_THAT(game.noted("cut"), ElementsAre("AWESOME .mp3"));
+
+    // Once it has ended, a line is not cut; the back key cuts the one being said.
+    game.wait(1.5);
+    audio().play("LOVELY .mp3");
+    game.back();
+    EXPECT_THAT(game.noted("cut"), ElementsAre("AWESOME .mp3", "LOVELY .mp3"));
+}
 
 TEST(Assets, TheBakeListsEveryFileItMadeAndTheFolderMatchesTheList) {
     EXPECT_EQ(assetFolderProblem(findAssetFolder()), "");

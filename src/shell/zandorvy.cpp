@@ -1,9 +1,11 @@
 #include "shell/zandorvy.h"
 
 #include <charconv>
+#include <sstream>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/platform/store.h"
 #include "engine/scene/director.h"
@@ -31,6 +33,17 @@ std::optional<int> chosenLanguage() {
     return std::nullopt;
 }
 
+/// The clips that are said in the girl's voice, which never talks over herself.
+std::set<std::string> spokenLines() try {
+    std::set<std::string> files;
+    std::istringstream list{readAsset(kSpokenLineList)};
+    for (std::string file; std::getline(list, file);) files.insert(file);
+    return files;
+} catch (const std::runtime_error& problem) {
+    reportBadAsset(kSpokenLineList, problem.what());
+    return {};
+}
+
 }  // namespace
 
 SceneFactory Zandorvy::firstScreenOf(int level) {
@@ -43,6 +56,7 @@ bool Zandorvy::launch() {
     LanguageID = chosen ? *chosen : getCurrentLanguageID();  // The device is asked only if need be.
     demoClass::My_LanguageCodeIs(LanguageID);
 
+    audio().setSpokenLines(spokenLines());
     director().replaceScene(SplashScreen::scene());
     setMusicOn(true);
     setVoiceOn(true);

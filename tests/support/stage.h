@@ -30,8 +30,8 @@ struct Stage : Test {
     }
 
     static HeadlessOptions furnish(const TemporaryFolder& folder) {
-        for (const char* name :
-             {"splash_tovaluk.png", "particle_sparkle.png", "system.ttf", "level screen.mp3"}) {
+        for (const char* name : {"splash_tovaluk.png", "particle_sparkle.png", "system.ttf",
+                                 "level screen.mp3", kSpokenLineList}) {
             std::filesystem::copy_file(findAssetFolder() + '/' + name, folder.path() + '/' + name);
         }
         Image square{{100, 100}};

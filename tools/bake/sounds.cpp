@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/platform/files.h"
 #include "system.h"
 
 namespace zv::bake {
@@ -203,10 +204,12 @@ Samples spokenLine(const std::string& sentence, const std::string& lexicon,
 Jobs planVoice(const Path& table) {
     const std::string lexicon = readFile(table.parent_path() / "pronunciations.scm");
     Jobs jobs;
+    std::string spoken;  // The list of them, for the game.
     for (const std::string& line : readLines(table)) {
         const Words row = split(line, "|");
         if (row.size() < 2) fail("cannot read: {}", line);
         const auto seconds = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
+        spoken += row[0] + '\n';
 
         jobs.push_back({table, {row[0]}, line + lexicon, [=](const Path& folder) {
                             Samples samples = spokenLine(row[1], lexicon, seconds);
@@ -214,6 +217,9 @@ Jobs planVoice(const Path& table) {
                             writeMp3(samples, folder / row[0]);
                         }});
     }
+    jobs.push_back({table, {kSpokenLineList}, spoken, [=](const Path& folder) {
+                        writeFile(folder / kSpokenLineList, spoken);
+                    }});
     return jobs;
 }
 

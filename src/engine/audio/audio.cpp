@@ -98,9 +98,13 @@ void Audio::setMusicVolume(float volume) {
 EffectId Audio::start(const std::string& file, bool looped) {
     if (file.empty() || hushes_ > 0) return 0;
 
+    const bool isSpoken = !looped && spokenLines_.contains(file);
+    if (isSpoken && line_) stop(line_->id);
+
     const EffectId effect = ++lastId_;
     trace(looped ? "loop" : "sound", file);
     if (looped) loops_[effect] = file;
+    if (isSpoken) line_ = Line{effect, file, now_ + secondsOf(file)};
     if (!mixer_) return effect;
 
     Mix_Chunk* clip = mixer_->clip(file);
@@ -111,7 +115,19 @@ EffectId Audio::start(const std::string& file, bool looped) {
     return effect;
 }
 
+/// 0 without a sound card, where nothing is heard to be cut.
+double Audio::secondsOf(const std::string& file) {
+    const Mix_Chunk* clip = mixer_ ? mixer_->clip(file) : nullptr;
+    return clip ? static_cast<double>(clip->alen) / (sizeof(Sint16) * kMono * kSampleRate) : 0;
+}
+
+void Audio::endLine() {
+    if (line_ && now_ < line_->ends) trace("cut", line_->file);
+    line_.reset();
+}
+
 void Audio::stop(EffectId effect) {
+    if (line_ && line_->id == effect) endLine();
     if (const auto loop = loops_.extract(effect)) trace("unloop", loop.mapped());
     if (const int channel = mixer_ ? mixer_->channelOf(effect) : -1; channel >= 0) {
         Mix_HaltChannel(channel);
@@ -119,6 +135,7 @@ void Audio::stop(EffectId effect) {
 }
 
 void Audio::stopAllEffects() {
+    endLine();
     while (!loops_.empty()) stop(loops_.begin()->first);
     if (mixer_) Mix_HaltChannel(kAllChannels);
 }

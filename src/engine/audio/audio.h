@@ -3,6 +3,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace zv {
@@ -25,6 +27,15 @@ public:
 
     /// When all 32 channels are busy, the oldest effect that is not a loop gives way.
     EffectId play(const std::string& file) { return start(file, false); }
+
+    /// These clips share one voice: a line that starts cuts the one that is being said. A line
+    /// that is stopped before its end, so, by a stop or by the end of its action, is traced as
+    /// "cut".
+    void setSpokenLines(std::set<std::string> files) { spokenLines_ = std::move(files); }
+
+    /// The game's clock, by which a line's end is told.
+    void advance(double seconds) { now_ += seconds; }
+
     void stop(EffectId effect);
     void stopAllEffects();
     bool isPlaying(EffectId effect) const;
@@ -57,9 +68,21 @@ private:
     struct Mixer;
 
     EffectId start(const std::string& file, bool looped);
+    double secondsOf(const std::string& file);
+    void endLine();
+
+    /// The spoken line that started last, until it ends or is stopped.
+    struct Line {
+        EffectId id;
+        std::string file;
+        double ends;
+    };
 
     std::unique_ptr<Mixer> mixer_;  // Null without a sound card.
     std::map<EffectId, std::string> loops_;
+    std::set<std::string> spokenLines_;
+    std::optional<Line> line_;
+    double now_ = 0;
     EffectId lastId_ = 0;
     int hushes_ = 0;
     float musicVolume_ = 1;

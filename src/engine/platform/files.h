@@ -13,6 +13,9 @@ namespace zv {
 /// blank and its name, which is all the rest of the line however many blanks it holds.
 inline constexpr const char* kAssetList = "contents.txt";
 
+/// Also among the assets: the names of the clips that are spoken lines, one a line.
+inline constexpr const char* kSpokenLineList = "spoken lines.txt";
+
 struct ListedAsset {
     std::uintmax_t size;
     std::string name;

@@ -33,6 +33,7 @@ bool Director::step(double seconds) {
     if (paused_ || !scene_) return false;
     input_.deliverMoves();
     ++steps_;
+    audio().advance(seconds);
 
     // Held here, a node outlives the step even if a callback removes it.
     std::vector<std::shared_ptr<Node>> busy;
