@@ -148,6 +148,7 @@ void Level_screen::Show_More_Btn() {
 }
 
 void Level_screen::onTouchBegan(Touches /*touches*/) {
+    if (anotherFingerLeads()) return;  // The map follows one finger, the first.
     touchStart = touch_point;
     dragOffset = scrollLayer->position.y - touchStart.y;
 }
@@ -161,9 +162,9 @@ void Level_screen::onTouchMoved(Touches /*touches*/) {
 void Level_screen::onTouchEnded(Touches /*touches*/) {
     // A finger that was already down when the pop-up opened still ends here.
     if (isMultiLanguagePopupOpen) return;
+    if (glm::distance(touch_point, touchStart) >= kLongestTap) return;
     if (isTouched(backButton)) return pressBack();
     if (isTouched(languageButton)) return pressLanguage();
-    if (glm::distance(touch_point, touchStart) >= kLongestTap) return;
 
     for (int level = 1; const Sprite* picture : levelPictures) {
         if (picture->box().holds(touch_point - scrollLayer->position)) return pickLevel(level);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/store.h"
 #include "shell/game_state.h"
+#include "shell/language_popup.h"
 #include "support/captured_log.h"
 #include "support/game.h"
 
@@ -178,6 +179,54 @@ TEST(Map, ScrollsBetweenItsEndsAndTellsADragFromATap) {
     for (int i = 0; i < 5; ++i) game.drag({512, 700}, {512, 50}, 0.1);
     EXPECT_EQ(scroll(), -1790);
     EXPECT_EQ(game.timesHeard("particle 1.mp3"), 0);
+}
+
+struct LevelMap : Test {
+    static constexpr Vec2 kRoad{520, 250};
+    static constexpr Vec2 kFurtherUpTheRoad{520, 300};
+
+    LevelMap() { game.wait(0.5); }  // Until it has scrolled in.
+
+    Game game{"Level_screen"};
+    const Node& scrollLayer = *game.sprite("Level_Bg1.png").parent();
+
+    float scroll() const { return scrollLayer.position.y; }
+    bool hasOpenedALevel() const { return game.timesHeard("particle 1.mp3") > 0; }
+};
+
+TEST_F(LevelMap, OnlyTheFirstFingerScrollsOrOpensALevel) {
+    const Vec2 levelOne = game.where("Level1_Bg.png");
+    const float start = scroll();
+    game.down(kRoad, 0);
+    game.down(levelOne, 1);
+    game.move(kRoad - Vec2{0, 5}, 0);
+    EXPECT_EQ(scroll(), start - 5);
+    game.up(1);
+    game.up(0);
+    game.wait(1.5);
+    EXPECT_FALSE(hasOpenedALevel());
+
+    // One finger rests while another drags: the map stays with the first.
+    game.down(kRoad, 0);
+    game.down(kFurtherUpTheRoad, 1);
+    game.slide(kFurtherUpTheRoad - Vec2{0, 100}, 0.2, 1);
+    EXPECT_EQ(scroll(), start - 5);
+    game.slide(kRoad - Vec2{0, 20}, 0.2, 0);
+    EXPECT_EQ(scroll(), start - 25);
+    game.up(1);
+    game.up(0);
+    EXPECT_FALSE(hasOpenedALevel());
+}
+
+TEST_F(LevelMap, AScrollThatEndsOnAButtonPressesNothingAndATapDoes) {
+    for (const char* button : {"Settinf_Button_Back.png", kLanguageButton}) {
+        game.drag(kRoad, game.where(button), 0.3);
+        game.wait(1);
+        EXPECT_EQ(game.screenName(), "Level_screen") << button;
+        EXPECT_THAT(game.all<LanguageSelection>(), IsEmpty()) << button;
+    }
+    game.tap(kLanguageButton);
+    EXPECT_THAT(game.all<LanguageSelection>(), SizeIs(1));
 }
 
 TEST(Map, OpensEachLevelAndComesBackToIt) {
