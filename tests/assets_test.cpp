@@ -190,8 +190,7 @@ TEST(Assets, TheLunchBagIsAskedForOnlyAfterTheSecondHalfIsPraised) {
 std::vector<std::string_view> activities() {
     std::vector<std::string_view> names;
     for (const ScreenEntry& screen : allScreens()) {
-        // A piece that is dragged over the wrong place on the way to its own is refused and
-        // praised in one move.
+        // The last piece of a picture is praised, and the praise is cut by the bravo at once.
         if (screen.level > 0 && screen.name != "View4_Shape_Puzzle") names.push_back(screen.name);
     }
     return names;

@@ -28,6 +28,9 @@ bool fits(const Node& piece, const Node& target) {
     return piece.tag - kPieceTag == target.tag - kTargetTag;
 }
 
+/// A box may reach another's place as well as its own.
+bool reaches(const Node& piece, const Node& target) { return piece.box().holds(target.position); }
+
 }  // namespace
 
 View4_Shape_Puzzle::View4_Shape_Puzzle() : ScreenOf("ZNDV_Shape_Puzzle") {
@@ -88,7 +91,6 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
     if (Piece* piece = seenUnderFinger(pieces, &Piece::sprite, isFree)) {
         playClick();
         selected_piece = piece;
-        wrong_played = false;
     }
 }
 
@@ -100,21 +102,24 @@ void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
     held.setZ(kHeldZ);
     sp_shape->visible = false;
 
-    // A box may reach another's place as well as its own, and then it is home.
-    const auto reaches = [&](const Sprite* target) { return held.box().holds(target->position); };
+    // Any place that it fits is home. On the way there it may pass others, and nothing is said.
     for (int i = 0; i < std::ssize(targets); ++i) {
-        if (reaches(targets[i]) && fits(held, *targets[i]))
+        if (reaches(held, *targets[i]) && fits(held, *targets[i]))
             return snap(*std::exchange(selected_piece, nullptr), i);
-    }
-    if (std::ranges::any_of(targets, reaches) && !std::exchange(wrong_played, true)) {
-        audio().play("wrong put.mp3");
-        Wrong_Appreciation_Round();
     }
 }
 
 void View4_Shape_Puzzle::onTouchEnded(Touches /*touches*/) {
     sp_shape->visible = true;
     if (const Piece* piece = std::exchange(selected_piece, nullptr)) {
+        // Let go over a place, it fits none there.
+        const auto isReached = [&](const Sprite* target) {
+            return reaches(*piece->sprite, *target);
+        };
+        if (std::ranges::any_of(targets, isReached)) {
+            audio().play("wrong put.mp3");
+            Wrong_Appreciation_Round();
+        }
         lockTouchFor(0.5f);
         piece->sprite->run(sequence(easeIn(moveTo(0.5f, piece->start_point), 0.5f),
                                     CCZorderChange::create(kRestingZ)));

@@ -41,7 +41,6 @@ private:
     std::vector<Piece> pieces;
     std::vector<Sprite*> targets;     // Invisible twins of the pieces, on their home points.
     Piece* selected_piece = nullptr;  // The one being dragged.
-    bool wrong_played = false;        // A drag is refused aloud only once.
 };
 
 }  // namespace zv

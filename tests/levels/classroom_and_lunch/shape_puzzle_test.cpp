@@ -17,6 +17,7 @@ constexpr int kRocket = 3;
 constexpr int kRobot = 4;
 constexpr int kFlower = 6;
 constexpr int kDancer = 7;
+constexpr std::array kRefusals{"INCORRECT .mp3", "NO .mp3", "WRONG .mp3"};
 
 /// Whether the piece follows a finger that goes down at `grip`. It has gone back afterwards.
 bool isTakenAt(Game& game, const Sprite& piece, Vec2 grip) {
@@ -27,6 +28,15 @@ bool isTakenAt(Game& game, const Sprite& piece, Vec2 grip) {
     game.up();
     game.wait(0.55);
     return follows;
+}
+
+/// Where two pieces overlap, one of these grips is on this one alone. Gives the first that is.
+Vec2 gripOf(Game& game, const Sprite& piece, Vec2 start) {
+    for (const Vec2 offCentre : {Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}}) {
+        if (isTakenAt(game, piece, start + offCentre)) return offCentre;
+    }
+    ADD_FAILURE() << "the piece cannot be taken where it waits";
+    return {};
 }
 
 void solvePicture(Game& game) {
@@ -69,10 +79,7 @@ TEST(ShapePuzzle, EveryPieceCanBeTakenWhereItWaitsAndGoesBackFromEmptySpace) {
             EXPECT_THAT(piece.size(),
                         Truly([](Vec2 size) { return std::min(size.x, size.y) >= 60; }));
 
-            // Where two pieces overlap, one of these grips is on this one alone.
-            EXPECT_TRUE(std::ranges::any_of(
-                std::array{Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}},
-                [&](Vec2 offCentre) { return isTakenAt(game, piece, row.start + offCentre); }));
+            EXPECT_NO_FATAL_FAILURE(gripOf(game, piece, row.start));
             EXPECT_THAT(piece.position, IsNear(row.start, 0.01));
             EXPECT_EQ(piece.z(), 20);
         }
@@ -97,6 +104,38 @@ TEST(ShapePuzzle, ATouchTakesThePieceThatShowsUnderItThoughOtherBoxesHoldThePoin
 
         EXPECT_TRUE(isTakenAt(game, puzzlePiece(game, number), middle));
     }
+}
+
+TEST(ShapePuzzle, NothingIsSaidOnTheWayHomeOverOtherPlaces) {
+    int crossings = 0;  // Drags that pass over a place that the piece does not fit.
+    for (int picture = 1; picture <= kPuzzlePictures; ++picture) {
+        Game game{kPuzzle, picture};
+        const auto rows = puzzlePieces(picture);
+        const auto refusals = [&] {
+            return std::ranges::count_if(game.noted("sound"), [](const std::string& clip) {
+                return clip == "wrong put.mp3" ||
+                       std::ranges::find(kRefusals, clip) != kRefusals.end();
+            });
+        };
+        for (int number = 1; const PuzzlePiece& row : rows) {
+            SCOPED_TRACE(fmt::format("picture {}, piece {}", picture, number));
+            const Sprite& piece = puzzlePiece(game, number++);
+            const auto refusedBefore = refusals();
+            bool crosses = false;
+            game.down(row.start + gripOf(game, piece, row.start));
+            for (int step = 1; step <= 30 && !piece.box().holds(row.home); ++step) {
+                game.move(glm::mix(row.start, row.home - Vec2{0, 80}, step / 30.0f));
+                crosses |= std::ranges::any_of(rows, [&](const PuzzlePiece& other) {
+                    return other.match != row.match && piece.box().holds(other.home);
+                });
+            }
+            EXPECT_EQ(refusals(), refusedBefore);
+            game.up();
+            game.wait(0.55);
+            crossings += crosses ? 1 : 0;
+        }
+    }
+    EXPECT_GT(crossings, 10);
 }
 
 TEST(ShapePuzzle, WrongPlacesAreRefusedOncePerDrag) {
