@@ -160,7 +160,32 @@ TEST_F(Lunch, MayonnaiseAddsUpOverSeveralDragsButKetchupMustBeSpreadInOne) {
     EXPECT_EQ(game.timesHeard(kCheeseStep), 0);
 }
 
+TEST_F(Lunch, TheLeverWaitsForBothSlicesWhicheverGoesInFirst) {
+    constexpr const char* kSwitchOn = "SWITCH ON THE TOASTER .mp3";
+    constexpr std::array kPraise{"WOW .mp3", "AHA GOOD JOB.mp3", "AHA THAT'S NICE .mp3"};
+    game.drag({230, 186}, {740, 270}, 0.3);  // The back slice, on top of the stack.
+    game.wait(1);
+    pullTheLever();
+    game.wait(1);
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    EXPECT_EQ(game.timesHeard(kSwitchOn), 0);
+    EXPECT_EQ(game.timesHeard("toster button tap to bread out.mp3"), 0);
+    const auto standsAt = [](Vec2 place) { return Pointee(Field(&Sprite::position, place)); };
+    EXPECT_THAT(game.sprites("Arrow.png"), Contains(standsAt({766, 303})));  // The empty slot.
+    EXPECT_THAT(game.sprites("Arrow.png"), Not(Contains(standsAt({901, 222}))));
+
+    game.drag({340, 177}, {766, 290}, 0.3);
+    EXPECT_THAT(game.noted("sound"), Contains(AnyOfArray(kPraise)).Times(1));
+    game.wait(0.6);
+    EXPECT_EQ(game.timesHeard(kSwitchOn), 1);
+    pullTheLever();
+    game.wait(0.6);
+    EXPECT_EQ(game.timesHeard("toster button tap to bread out.mp3"), 1);
+    EXPECT_EQ(game.timesHeard(kSauceStep), 1);
+}
+
 TEST_F(Lunch, TheLeverWaitsForTheBackSliceAndThenFollowsTheFingerThatTookIt) {
+    game.drag({340, 177}, {740, 270}, 0.3);
     pullTheLever();
     game.drag({230, 186}, {740, 270}, 0.3);
     game.wait(0.6);
@@ -172,7 +197,7 @@ TEST_F(Lunch, TheLeverWaitsForTheBackSliceAndThenFollowsTheFingerThatTookIt) {
     EXPECT_EQ(game.sprite("CookingViewtoster_button.png").position, Vec2(868, 160));
     game.up();
     game.wait(0.6);
-    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 2);
     EXPECT_EQ(game.timesHeard(kSauceStep), 1);
 }
 

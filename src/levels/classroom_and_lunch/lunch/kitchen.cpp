@@ -130,9 +130,11 @@ void Cooking::putSliceBack(Item& slice) {
     slice.sprite->setZ(0);
 }
 
+/// Either slice may go in first, and the toaster is switched on once both are in.
 void Cooking::dropIntoToaster(Item& slice) {
-    const bool isLast = idOf(slice) == kSlice1;
-    if (!isLast) appriciation();
+    const bool isFront = idOf(slice) == kSlice2;
+    const bool isLast = items[isFront ? kSlice1 : kSlice2].placed_count > 0;
+    if (isFront) appriciation();
     audio().play("put sound.mp3");
     kitchen_bursts->ResetParticle(false, kOverToaster, 0.5f);
     react("Down_Cross_Right");
@@ -140,7 +142,7 @@ void Cooking::dropIntoToaster(Item& slice) {
     slice.sprite->scale = {};
     slice.twin->scale = {1, 1};
     stopHint(*toaster_arrow);
-    toaster_arrow->position = isLast ? kBesideLever : kOverBackSlot;
+    toaster_arrow->position = isLast ? kBesideLever : isFront ? kOverBackSlot : kOverFrontSlot;
     if (isLast) after(0.5f, &Cooking::switchArrow);
 }
 
