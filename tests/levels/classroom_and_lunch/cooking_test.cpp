@@ -140,24 +140,23 @@ TEST_F(Lunch, EachSauceAppearsWhereItIsRubbedAndNowhereElse) {
     }
 }
 
-TEST_F(Lunch, MayonnaiseAddsUpOverSeveralDragsButKetchupMustBeSpreadInOne) {
-    const auto rubInTwoDrags = [&](const char* bottle) {
+TEST_F(Lunch, EachSauceAddsUpOverSeveralDragsFromNothing) {
+    for (const auto& [step, bottle, next] :
+         {std::tuple{kSauceStep, "SandwichView_maionese.png", kOmeletteStep},
+          {kKetchupStep, "SandwichView_ketchup.png", kCheeseStep}}) {
+        SCOPED_TRACE(bottle);
+        playUpTo(step);
         for (const auto& [top, bottom] : {std::pair{Vec2{510, 600}, Vec2{570, 280}},
                                           std::pair{Vec2{390, 580}, Vec2{420, 270}}}) {
+            EXPECT_EQ(game.timesHeard(next), 0);
             game.down(game.where(bottle));
             game.slide(top, 0.2);
             game.slide(bottom, 0.8);
             game.up();
             game.wait(0.6);
         }
-    };
-    playUpTo(kSauceStep);
-    rubInTwoDrags("SandwichView_maionese.png");
-    EXPECT_EQ(game.timesHeard(kOmeletteStep), 1);
-
-    playUpTo(kKetchupStep);
-    rubInTwoDrags("SandwichView_ketchup.png");
-    EXPECT_EQ(game.timesHeard(kCheeseStep), 0);
+        EXPECT_EQ(game.timesHeard(next), 1);
+    }
 }
 
 TEST_F(Lunch, TheLeverWaitsForBothSlicesWhicheverGoesInFirst) {

@@ -90,11 +90,13 @@ void Cooking::clearRenderTexture() {
 
 void Cooking::takeMayonnaise(Item& /*bottle*/) { raise(mayonnaise, kUnderCoverZ); }
 
+/// What the mayonnaise wiped is ketchup still to spread; after that, every stroke adds to it.
 void Cooking::takeKetchup(Item& /*bottle*/) {
     raise(ketchup, kUnderCoverZ);
-    coverage_hits.reset();
     capture_pending = true;
-    if (!std::exchange(ketchup_captured, true)) catchupTexture();
+    if (std::exchange(ketchup_captured, true)) return;
+    coverage_hits.reset();
+    catchupTexture();
 }
 
 void Cooking::rub(Item& /*bottle*/) {
