@@ -289,11 +289,22 @@ TEST_F(Lunch, TheGirlCriesUntilTheBeesAreGoneAndEatsTheCupcakeOnce) {
     playUpTo(kBeeStep);
     EXPECT_EQ(girlsAnimation(), "Sad_Step_2");
     game.drag({292, 194}, {490, 310}, 0.2);
-    game.tap(Vec2{400, 213});
-    game.tap(Vec2{155, 282});
-    EXPECT_THAT(game.loopsPlaying(), SizeIs(2));
+
+    // A moment's smile at each bee, and back to tears while one is left: face and sound.
+    for (const Vec2 bee : {Vec2{400, 213}, Vec2{155, 282}}) {
+        game.tap(bee);
+        Names faces{girlsAnimation()};
+        for (int tenth = 0; tenth < 120; ++tenth) {
+            game.wait(0.1);
+            if (girlsAnimation() != faces.back()) faces.push_back(girlsAnimation());
+        }
+        EXPECT_THAT(faces, AnyOf(ElementsAre("Sad_Step_2", "Happy", "Sad_Step_2"),
+                                 ElementsAre("Happy", "Sad_Step_2")));
+        EXPECT_THAT(game.loopsPlaying(), UnorderedElementsAre("cry.mp3", "bee.mp3"));
+    }
     game.tap(Vec2{139, 124});
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
+    EXPECT_EQ(girlsAnimation(), "Happy");
     EXPECT_EQ(game.timesHeard("Girl_Eat.mp3"), 0);
 
     // The touch is lost, and another snatches at the cupcake as it goes down.

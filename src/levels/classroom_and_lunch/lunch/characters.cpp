@@ -50,10 +50,13 @@ constexpr auto kBees = std::to_array<BeePlaces>({
     {{-500, -100}, {125, 77}, {139, 124}, {-0.4f, 0.4f}, 20},
 });
 
-/// After what is playing now, these once each and then "Idle".
-void enqueue(Skeleton& character, std::initializer_list<const char*> animations) {
+constexpr const char* kCrying = "Sad_Step_2";
+
+/// After what is playing now, these once each and then `then`, round and round.
+void enqueue(Skeleton& character, std::initializer_list<const char*> animations,
+             const char* then = "Idle") {
     for (const char* name : animations) character.addAnimation(kTrack, name, Playback::Once);
-    character.addAnimation(kTrack, "Idle", Playback::Looped);
+    character.addAnimation(kTrack, then, Playback::Looped);
 }
 
 void perform(Skeleton& character, std::initializer_list<const char*> animations) {
@@ -103,7 +106,7 @@ void Cooking::girlIdleAnimation() { performOneOf(*lunch_girl, kGirlActs); }
 void Cooking::girlSad() {
     crying.play("cry.mp3");
     cancel(&Cooking::girlIdleAnimation);
-    lunch_girl->setAnimation(kTrack, "Sad_Step_2", Playback::Looped);
+    lunch_girl->setAnimation(kTrack, kCrying, Playback::Looped);
 }
 
 void Cooking::addBees() {
@@ -151,10 +154,12 @@ bool Cooking::tapBee() {
     return false;
 }
 
+/// She smiles a moment at each bee, and cries on while one is left: `offerCupcake` cheers her up.
 void Cooking::killBee(std::size_t index) {
     stopHint(*kitchen_hand);
     audio().play("Girl_Happy.mp3");
-    enqueue(*lunch_girl, {"Happy"});
+    enqueue(*lunch_girl, {"Happy"}, kCrying);
+    cancel(&Cooking::girlIdleAnimation);
     run(CCSoundAction::create("bee kill.mp3", 0.5f));
     bee_sparkles[index]->run(sequence(scaleTo(0, 1), delay(0.3f), scaleTo(0.3f, 0)));
 
@@ -163,10 +168,7 @@ void Cooking::killBee(std::size_t index) {
     bee.placed_count = 1;
     bee.body->scale = {};
     restartBeeIdling();
-    if (index == 0) return cancel(&Cooking::girlIdleAnimation);
-
-    perform(*bee.body, {"Tap"});
-    restartGirlIdling();
+    if (index != 0) perform(*bee.body, {"Tap"});
 }
 
 }  // namespace zv
