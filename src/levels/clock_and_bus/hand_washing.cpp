@@ -276,18 +276,25 @@ void Hand_wash_view::moveTowel() {
     towel->position = touch_point;
     towel->setZ(200);
 
-    const auto isGone = [](const Drop& drop) { return drop.sprite->scale == Vec2{}; };
     for (Drop& drop : drops) {
         if (!rubs(*towel, *drop.sprite)) continue;
         play(towel_rub);
 
-        // Were it to start shrinking anew at every rub, brisk rubbing would never dry it.
+        // Were it to start shrinking anew at every rub, brisk rubbing would never dry it. The
+        // towel may have gone before the last has shrunk away, and then that ends the drying.
         if (!std::exchange(drop.isWiped, true)) {
             drop.sprite->stopActions();
-            drop.sprite->run(scaleTo(0.5f, 0));
+            drop.sprite->run(sequence(scaleTo(0.5f, 0), call([this] { checkDry(); })));
         }
-        if (std::ranges::all_of(drops, isGone)) return finishDrying();
+        if (checkDry()) return;
     }
+}
+
+bool Hand_wash_view::checkDry() {
+    const auto isGone = [](const Drop& drop) { return drop.sprite->scale == Vec2{}; };
+    if (step != Step::Drying || !std::ranges::all_of(drops, isGone)) return false;
+    finishDrying();
+    return true;
 }
 
 void Hand_wash_view::releaseTowel() {

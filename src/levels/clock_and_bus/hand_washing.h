@@ -57,6 +57,7 @@ private:
 
     void moveTowel();
     void releaseTowel();
+    bool checkDry();
     void finishDrying();
 
     void play(Rub& rub);

@@ -95,6 +95,22 @@ TEST_F(HandWashing, ATapMustBeHeldWithoutABreak) {
     EXPECT_TRUE(game.sees(kDrop));
 }
 
+TEST_F(HandWashing, OneTowelPassOverEveryDropDriesTheHandsWhenTheLastHasShrunk) {
+    soapTheHands();
+    game.down(kLeftTap);
+    game.waitUntil([this] { return isRinsed(); }, "the rinse");
+    game.up();
+    game.wait(2);
+
+    game.down(kTowelHome);
+    for (const Sprite* drop : game.sprites(kDrop)) game.move(drop->position);
+    game.up();
+    EXPECT_EQ(game.timesHeard("LOVELY .mp3"), 0);
+    game.wait(0.6);
+    EXPECT_EQ(game.timesHeard("LOVELY .mp3"), 1);
+    game.waitForScreen("Bus_Decoration");
+}
+
 TEST_F(HandWashing, EachHandTurnsOffOnlyItsOwnTap) {
     soapTheHands();
     game.down(kLeftTap);
