@@ -140,11 +140,12 @@ void View2_Clock::onTouchBegan(Touches /*touches*/) {
     for (Part& part : parts) {
         if (!part.placed && isTouched(part.sprite)) return takePart(part);
     }
-    for (Digit& digit : digits) {
-        // A digit at rest has one action, its pulse or wobble. On its way home it has two.
-        if (digit.wanted && isTouched(digit.sprite) && digit.sprite->runningActions() == 1)
-            return takeDigit(digit);
-    }
+    // A digit at rest has one action, its pulse or wobble. On its way home it has two. One that
+    // was let go over another lies on top of it.
+    const auto isAtRest = [](const Digit& digit) {
+        return digit.wanted && digit.sprite->runningActions() == 1;
+    };
+    if (Digit* digit = seenUnderFinger(digits, &Digit::sprite, isAtRest)) return takeDigit(*digit);
     if (isArrowWaiting && isTouched(next_arrow)) pressNextArrow();
 }
 

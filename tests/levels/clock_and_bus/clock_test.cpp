@@ -147,6 +147,22 @@ TEST_F(Clock, AShuffledDigitStaysUprightWhereItIsLetGoIfItCanBeReachedThere) {
     EXPECT_EQ(refusals(), 1);
 }
 
+TEST_F(Clock, AShuffledDigitLetGoOverAnotherIsTakenWhereItShows) {
+    goToShuffledRound();
+    const Sprite& hidden = clockDigit(game, 1);  // Digits were tried in order of number.
+    const Sprite& onTop = clockDigit(game, 2);
+    const Vec2 hiddenAt = hidden.position;
+    drop(onTop, hiddenAt);
+    ASSERT_THAT(onTop.position, IsNear(hiddenAt, 0.01));
+
+    const Vec2 at = pointOf(hidden, [&](Vec2 point) { return showsAt(onTop, point); });
+    game.down(at);
+    game.move(at + Vec2{0, -60});
+    EXPECT_THAT(onTop.position, Not(IsNear(hiddenAt, 1)));
+    EXPECT_EQ(hidden.position, hiddenAt);
+    game.up();
+}
+
 TEST_F(Clock, StaysNarrowWhenTheHostSqueezesIt) {
     AndroidJNI::ScaleMyView("79");
     game.wait(0.6);
