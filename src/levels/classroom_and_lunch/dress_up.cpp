@@ -188,15 +188,14 @@ void View5_DressUp::Dressup_Btn_Action(MenuItem& item) {
     }
 }
 
-/// Choosing a pair that has been tried already leaves her without any.
+/// Choosing a pair puts it on, and choosing the pair that she wears takes it off.
 void View5_DressUp::toggleGoggles() {
-    if (goggles_state[chosen_item] == GogglesState::Ready) {
-        goggles_state[chosen_item] = GogglesState::PutOn;
-        sendItem();
-    } else {
-        goggles_state.fill(GogglesState::Ready);
-        takeOff(Goggles);
-    }
+    const bool isWorn = goggles_state[chosen_item] == GogglesState::PutOn;
+    goggles_state.fill(GogglesState::Ready);
+    if (isWorn) return takeOff(Goggles);
+
+    goggles_state[chosen_item] = GogglesState::PutOn;
+    sendItem();
 }
 
 void View5_DressUp::sendItem() {

@@ -127,13 +127,17 @@ TEST_F(DressUp, EveryItemReplacesTheOneBeforeAndLeavesTheRestAlone) {
         EXPECT_THAT(sprite->picture(), Not(StartsWith("DressItem"))) << "it has landed";
 }
 
-TEST_F(DressUp, GogglesThatWereTriedComeOffQuietlyAndCanGoOnAgain) {
+TEST_F(DressUp, AChosenPairGoesOnAndThePairSheWearsComesOffQuietly) {
     open(Goggles);
     choose(Goggles, 1);
     choose(Goggles, 2);
+    choose(Goggles, 1);  // Tried before, and chosen again.
+    EXPECT_THAT(worn(Goggles), ElementsAre("goggles/goggles_2"));
+    EXPECT_EQ(game.timesHeard(kSparkle), 3);
+
     choose(Goggles, 1);
     EXPECT_THAT(worn(Goggles), IsEmpty());
-    EXPECT_EQ(game.timesHeard(kSparkle), 2);
+    EXPECT_EQ(game.timesHeard(kSparkle), 3);
 
     choose(Goggles, 2);
     EXPECT_THAT(worn(Goggles), ElementsAre("goggles/goggles_3"));
