@@ -17,8 +17,7 @@ void PinchAndTwist::apply(Node& sticker, const Touch& first, const Touch& second
         const Vec2 arm = sticker.parent()->fromCanvas(finger) - sticker.position;
         return glm::degrees(std::atan2(arm.y, arm.x));
     };
-    twistAngle -= bearing(first.location) - bearing(first.previous);
-    sticker.rotation = twistAngle;
+    sticker.rotation -= bearing(first.location) - bearing(first.previous);
 }
 
 }  // namespace zv

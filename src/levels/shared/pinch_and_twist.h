@@ -1,5 +1,5 @@
 // Two fingers on a sticker: moving them apart makes it larger, and the first turns it about its
-// centre.
+// centre, from whatever angle that sticker was left at.
 #pragma once
 
 #include "engine/scene/layer.h"
@@ -9,9 +9,6 @@ namespace zv {
 struct PinchAndTwist {
     static constexpr float minStickerScale = 1;
     static constexpr float maxStickerScale = 2;
-
-    /// One angle for all the stickers of a screen: the next takes over where the last was left.
-    float twistAngle = 0;
 
     /// Where the sticker sits from the finger that drags it. A pinch leaves it wherever the two
     /// fingers took it, and when one of them lifts the other drags it on from there.

@@ -146,6 +146,24 @@ TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
     EXPECT_EQ(star.position, Vec2(650, 200));
 }
 
+TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {450, 300});
+    const Sprite& heart = stick(2, {650, 300});
+    game.down({480, 300}, 0);
+    game.down({380, 300}, 1);
+    game.move({450, 330}, 0);  // A quarter turn.
+    game.up(1);
+    game.up(0);
+    ASSERT_NEAR(star.rotation, -90, 0.01);
+
+    game.down({680, 300}, 0);
+    game.down({580, 300}, 1);
+    game.move({680, 302}, 0);
+    EXPECT_NEAR(heart.rotation, -3.81, 0.01);  // atan(2 / 30), as the finger sweeps.
+    EXPECT_NEAR(star.rotation, -90, 0.01);
+}
+
 TEST_F(BagDecorating, CrossesDeleteOnlyInDeleteMode) {
     letTheStripLand();
     const Vec2 first = stick(1, {420, 480}).position;

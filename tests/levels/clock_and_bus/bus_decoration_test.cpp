@@ -104,6 +104,26 @@ TEST_F(BusDecoration, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
     }
 }
 
+TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
+    const Sprite& cat = holdACat();
+    game.down({540, 300}, 1);
+    game.move({640, 300});
+    game.slide({600, 340}, 0.2);  // A quarter turn.
+    game.up(1);
+    game.up();
+    const float catTurned = cat.rotation;
+    ASSERT_NEAR(std::remainder(catTurned, 360), -90, 0.1);
+
+    game.tap("Decoration_View_Sticker_1_2.png");
+    const Sprite& dog = game.sprite("Decoration_View_Use_Sticker_1_2.png");
+    game.drag(game.where(dog), {400, 300}, 0.3);
+    game.down({430, 300}, 0);
+    game.down({330, 300}, 1);
+    game.move({430, 302}, 0);
+    EXPECT_NEAR(dog.rotation, -3.81, 0.01);  // atan(2 / 30), as the finger sweeps.
+    EXPECT_EQ(cat.rotation, catTurned);
+}
+
 TEST_F(BusDecoration, ADraggedStickerKeepsOffThePanelAndOnlyTheFingerFindsTheDustbin) {
     const Sprite& cat = holdACat();
     EXPECT_EQ(game.where(kDustbin), Vec2(800, 80));
