@@ -31,9 +31,9 @@ void Director::pause() {
 
 bool Director::step(double seconds) {
     if (paused_ || !scene_) return false;
+    audio().advance(seconds);  // First, for the moves are this step's too.
     input_.deliverMoves();
     ++steps_;
-    audio().advance(seconds);
 
     // Held here, a node outlives the step even if a callback removes it.
     std::vector<std::shared_ptr<Node>> busy;
