@@ -1,6 +1,8 @@
 // Level 5, at the basin: the girl's hands are soaped, rinsed under the tap and dried.
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/particle_system.h"
 #include "shell/screen.h"
 
@@ -16,9 +18,9 @@ private:
     struct Tap {
         void (Hand_wash_view::*check)();  // Its timer, which runs while it is held.
         Sprite* handle = nullptr;
-        int count = 1;                       // Frames without a break.
-        bool on = false;                     // It has been turned at some time.
-        std::optional<std::int64_t> heldBy;  // The finger that keeps it running.
+        int count = 1;                         // Frames without a break.
+        bool on = false;                       // It has been turned at some time.
+        std::optional<std::int64_t> heldBy{};  // The finger that keeps it running.
     };
 
     struct Drop {
