@@ -215,13 +215,7 @@ INSTANTIATE_TEST_SUITE_P(, SpokenLines, ValuesIn(activities()),
 TEST(OneVoice, SaysOneLineAtATimeThroughEveryLevelPlayedByTouch) {
     Game game;
     const Voices seconds = voices();
-    game.waitForTouch();
-    game.tap("Main_Play.png");
-    for (int level = 1; level <= 9; ++level) {
-        game.pickLevel(level);
-        game.finishLevel();
-        game.returnToMap();
-    }
+    game.playEveryLevel();
     EXPECT_THAT(linesOverOthers(linesHeard(game, seconds)), IsEmpty());
     EXPECT_THAT(linesOverOthers(linesSaid(game, seconds)), Not(IsEmpty())) << "nothing was cut";
 }

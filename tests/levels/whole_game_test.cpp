@@ -7,14 +7,8 @@ namespace {
 
 TEST(WholeGame, IsPlayedByTouchFromTheLaunchThroughAllNineLevels) {
     Game game;
-    game.waitForTouch();
-    game.tap("Main_Play.png");
-    for (int level = 1; level <= 9; ++level) {
-        game.pickLevel(level);
-        game.finishLevel();
-        game.returnToMap();
-        EXPECT_THAT(game.loopsPlaying(), IsEmpty()) << "after level " << level;
-    }
+    game.playEveryLevel(
+        [&](int level) { EXPECT_THAT(game.loopsPlaying(), IsEmpty()) << "after level " << level; });
 
     Names firstSeen;
     for (std::set<std::string> seen; const std::string& name : game.noted("screen")) {

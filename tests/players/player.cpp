@@ -159,4 +159,15 @@ void Player::returnToMap() {
     waitForScreen("Level_screen");
 }
 
+void Player::playEveryLevel(const std::function<void(int level)>& afterEach) {
+    waitForTouch();
+    tap("Main_Play.png");
+    for (int level = 1; level <= 9; ++level) {
+        pickLevel(level);
+        finishLevel();
+        returnToMap();
+        if (afterEach) afterEach(level);
+    }
+}
+
 }  // namespace zv

@@ -88,6 +88,10 @@ public:
     /// By the panel's level list, which must be open.
     void returnToMap();
 
+    /// From the launch, by the title's Play and then each level in turn from the map, back to the
+    /// map after each. `afterEach` is told the level that has just ended.
+    void playEveryLevel(const std::function<void(int level)>& afterEach = {});
+
     /// A screen that opens its panel and then offers a Next button only ends by that button.
     enum class Ending { PanelOrNextScreen, NextScreen };
     using Routine = void (*)(Player&);

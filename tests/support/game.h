@@ -65,6 +65,27 @@ MATCHER_P2(IsNear, wanted, tolerance, "") {
     return true;
 }
 
+/// An older sticker lies over part of the newest. A touch where the older one's picture shows
+/// takes it, and one in both boxes where neither picture shows takes the newest. A dragged sticker
+/// rides `above` its finger.
+inline void expectTheStickerSeenIsTaken(Game& game, const Node& older, const Node& newest,
+                                        float above) {
+    ASSERT_TRUE(older.box().meets(newest.box()));
+    const Vec2 onTop = pointOf(newest, [&](Vec2 at) { return showsAt(older, at); });
+    const Vec2 bare = pointOf(newest, [&](Vec2 at) {
+        return older.boxOnCanvas().holds(at) && !showsAt(newest, at) && !showsAt(older, at);
+    });
+    for (const auto& [at, taken, left] :
+         {std::tuple{onTop, &older, &newest}, {bare, &newest, &older}}) {
+        const Vec2 home = taken->position;
+        const Vec2 before = left->position;
+        game.drag(at, at + Vec2{0, 60}, 0.1);
+        EXPECT_THAT(taken->position, IsNear(at + Vec2{0, 60 + above}, 0.01));
+        EXPECT_EQ(left->position, before);
+        game.drag(taken->position, home - Vec2{0, above}, 0.1);  // Back on top, where it was.
+    }
+}
+
 }  // namespace zv
 
 namespace glm {

@@ -102,21 +102,7 @@ TEST_F(BagDecorating, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
     const Sprite& older = stick(1, {420, 300});
     const Sprite& newest = stick(2, {580, 300});
     game.drag(older.position, {540, 200}, 0.2);  // Over the newest's left half.
-    ASSERT_TRUE(older.box().meets(newest.box()));
-
-    const Vec2 onTop = pointOf(newest, [&](Vec2 at) { return showsAt(older, at); });
-    const Vec2 bare = pointOf(newest, [&](Vec2 at) {
-        return older.boxOnCanvas().holds(at) && !showsAt(newest, at) && !showsAt(older, at);
-    });
-    for (const auto& [at, taken, left] :
-         {std::tuple{onTop, &older, &newest}, {bare, &newest, &older}}) {
-        const Vec2 home = taken->position;
-        const Vec2 before = left->position;
-        game.drag(at, at + Vec2{0, 60}, 0.1);
-        EXPECT_THAT(taken->position, IsNear(at + Vec2{0, 160}, 0.01));
-        EXPECT_EQ(left->position, before);
-        game.drag(taken->position, home - Vec2{0, 100}, 0.1);  // Back on top, where it was.
-    }
+    expectTheStickerSeenIsTaken(game, older, newest, 100);
 }
 
 TEST_F(BagDecorating, TwoFingersPinchAndTwist) {

@@ -87,21 +87,7 @@ TEST_F(BusDecoration, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
     const Sprite& newest = game.sprite("Decoration_View_Use_Sticker_1_2.png");
     game.drag(game.where(newest), {600, 300}, 0.3);
     game.drag(older.position, {560, 300}, 0.3);  // Over the newest's left half.
-    ASSERT_TRUE(older.box().meets(newest.box()));
-
-    const Vec2 onTop = pointOf(newest, [&](Vec2 at) { return showsAt(older, at); });
-    const Vec2 bare = pointOf(newest, [&](Vec2 at) {
-        return older.boxOnCanvas().holds(at) && !showsAt(newest, at) && !showsAt(older, at);
-    });
-    for (const auto& [at, taken, left] :
-         {std::tuple{onTop, &older, &newest}, {bare, &newest, &older}}) {
-        const Vec2 home = taken->position;
-        const Vec2 before = left->position;
-        game.drag(at, at + Vec2{0, 60}, 0.1);
-        EXPECT_THAT(taken->position, IsNear(at + Vec2{0, 60}, 0.01));
-        EXPECT_EQ(left->position, before);
-        game.drag(taken->position, home, 0.1);  // Back on top, where it was.
-    }
+    expectTheStickerSeenIsTaken(game, older, newest, 0);
 }
 
 TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
