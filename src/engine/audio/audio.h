@@ -28,9 +28,8 @@ public:
     /// When all 32 channels are busy, the oldest effect that is not a loop gives way.
     EffectId play(const std::string& file) { return start(file, false); }
 
-    /// These clips share one voice: a line that starts cuts the one that is being said. A line
-    /// that is stopped before its end, so, by a stop or by the end of its action, is traced as
-    /// "cut".
+    /// These clips share one voice: a line that starts cuts the one that is being said. Whatever
+    /// stops a line before its end is traced as "cut".
     void setSpokenLines(std::set<std::string> files) { spokenLines_ = std::move(files); }
 
     /// The game's clock, by which a line's end is told.

@@ -90,7 +90,7 @@ void Cooking::clearRenderTexture() {
 
 void Cooking::takeMayonnaise(Item& /*bottle*/) { raise(mayonnaise, kUnderCoverZ); }
 
-/// What the mayonnaise wiped is ketchup still to spread; after that, every stroke adds to it.
+/// The ketchup is counted from nothing at its first grab, and every later stroke adds to it.
 void Cooking::takeKetchup(Item& /*bottle*/) {
     raise(ketchup, kUnderCoverZ);
     capture_pending = true;
