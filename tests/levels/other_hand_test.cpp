@@ -33,15 +33,20 @@ void PrintTo(const Table& table, std::ostream* out) { *out << table.screen; }
 Names played(std::string_view screen, std::optional<Vec2> otherHand) {
     Game game{HeadlessOptions{.seed = 3}};
     game.open(screen);
+    int taps = 0;
     if (otherHand) {
-        game.afterEachStep.push_back([at = *otherHand, frame = 0]() mutable {
+        game.afterEachStep.push_back([&taps, at = *otherHand, frame = 0]() mutable {
             Input& input = director().input();
             if (!input.isDown(0) && !input.isDown(kOtherHand)) return;
             if (++frame % 20 == 5) input.down(kOtherHand, at);
-            if (frame % 20 == 10) input.up(kOtherHand);
+            if (frame % 20 == 10) {
+                input.up(kOtherHand);
+                ++taps;
+            }
         });
     }
     game.finishScreen();
+    if (otherHand) EXPECT_GT(taps, 2) << "the other hand hardly touched the screen";
 
     Names heard;
     for (const auto& [seconds, kind, value] : game.events)
