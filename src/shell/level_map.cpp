@@ -68,7 +68,6 @@ constexpr auto kPictureParts = std::to_array<PicturePart>({
 });
 
 constexpr float kTopEnd = -1790;
-constexpr float kLongestTap = 10;  // A finger that travels further is scrolling.
 
 /// To the left, upright, to the right and upright again.
 ActionPtr rock(float seconds, float degrees) {
@@ -147,8 +146,12 @@ void Level_screen::Show_More_Btn() {
     demoClass::QZMPromotion_ShowMoreButton();
 }
 
-void Level_screen::onTouchBegan(Touches /*touches*/) {
-    if (anotherFingerLeads()) return;  // The map follows one finger, the first.
+void Level_screen::onTouchBegan(Touches touches) {
+    // The map follows one finger, the first.
+    if (anotherFingerLeads()) {
+        scrollWhenLanded[touches.front().finger] = scrollLayer->position.y;
+        return;
+    }
     touchStart = touch_point;
     dragOffset = scrollLayer->position.y - touchStart.y;
 }
@@ -163,6 +166,20 @@ void Level_screen::onTouchEnded(Touches /*touches*/) {
     // A finger that was already down when the pop-up opened still ends here.
     if (isMultiLanguagePopupOpen) return;
     if (glm::distance(touch_point, touchStart) >= kLongestTap) return;
+    pressWhatIsTapped();
+}
+
+/// A resting thumb blocks nothing: another hand's tap presses what it lands on, unless the map has
+/// moved under it meanwhile.
+void Level_screen::onOtherTouchEnded(Touches touches) {
+    const auto landed = scrollWhenLanded.extract(touches.front().finger);
+    if (isMultiLanguagePopupOpen || landed.empty()) return;
+    if (landed.mapped() != scrollLayer->position.y) return;
+    if (glm::distance(touch_point, landingPoint()) >= kLongestTap) return;
+    pressWhatIsTapped();
+}
+
+void Level_screen::pressWhatIsTapped() {
     if (isTouched(backButton)) return pressBack();
     if (isTouched(languageButton)) return pressLanguage();
 

@@ -1,6 +1,8 @@
 // The level map: a tall landscape that the child drags, with the nine levels along its road.
 #pragma once
 
+#include <map>
+
 #include "shell/screen.h"
 
 namespace zv {
@@ -23,6 +25,8 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    void onOtherTouchEnded(Touches touches) override;
+    void pressWhatIsTapped();
     void backKeyPressed() override;
     void pressBack();
     void pressLanguage();
@@ -36,6 +40,7 @@ private:
     Node* lvl_lang = nullptr;  // The pop-up, while `isMultiLanguagePopupOpen`.
     Vec2 touchStart;
     std::optional<float> dragOffset;  // None for a finger that came down before touch was on.
+    std::map<std::int64_t, float> scrollWhenLanded;  // Of each finger that does not drive it.
 };
 
 }  // namespace zv

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -68,11 +69,7 @@ SettingPanel* Screen::addSettingPanel(GearSide side, int z) {
     return panel;
 }
 
-bool Screen::isTouched(const Node* node) const {
-    const bool isHit = node->box().holds(touch_point);
-    hasFound_ = hasFound_ || isHit;
-    return isHit;
-}
+bool Screen::isTouched(const Node* node) const { return node->box().holds(touch_point); }
 
 std::size_t Screen::seenAmong(std::span<const Node* const> touched) {
     std::size_t seen = 0;  // The first, unless one of them shows under the finger.
@@ -81,6 +78,10 @@ std::size_t Screen::seenAmong(std::span<const Node* const> touched) {
         if (found != touched.end() && !node.isClearAt(touch_point)) seen = found - touched.begin();
     });
     return seen;
+}
+
+void Screen::Finger::travelTo(Vec2 location) {
+    hasTravelled = hasTravelled || glm::distance(location, landedAt) >= kLongestTap;
 }
 
 void Screen::forgetLiftedFingers() {
@@ -95,24 +96,34 @@ void Screen::touchesBegan(Touches touches) {
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
     const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
     const Vec2 leaderPoint = touch_point;
+    const bool wasCarrying = isCarrying();
 
+    handled_ = {.id = touch.finger, .landedAt = touch.location, .landingStep = director().steps()};
     touch_point = fromCanvas(touch.location);
-    hasFound_ = false;
     onTouchBegan(touches);
 
-    // A hand that rests on nothing gives way to a finger that finds something.
+    // What is taken goes with the finger that took it, and a hand that rests gives way to it.
     const bool isFirst = leader == fingers_.end();
-    const bool leads = isFirst || (hasFound_ && !leader->hasFound);
-    if (leads && !isFirst) leader->leads = false;
-    if (!leads) touch_point = leaderPoint;
-    fingers_.push_back({touch.finger, hasFound_, leads});
+    handled_.leads = isFirst || (!wasCarrying && isCarrying());
+    if (handled_.leads && !isFirst) leader->leads = false;
+    if (!handled_.leads) touch_point = leaderPoint;
+    fingers_.push_back(handled_);
 }
 
-Touches Screen::gestureOf(Touches touches) const {
-    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
-    if (leader == fingers_.end()) return {};
-    const auto first = std::ranges::find(touches, leader->id, &Touch::finger);
-    return first == touches.end() ? Touches{} : touches.subspan(first - touches.begin());
+std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
+    // Two fingers that land within a quarter of a second of each other land together.
+    constexpr auto kTogetherSteps = static_cast<std::uint64_t>(0.25 / Director::kStepSeconds + 0.5);
+
+    const auto touchOf = [touches](const Finger& finger) {
+        return *std::ranges::find(touches, finger.id, &Touch::finger);
+    };
+    std::vector<Touch> gesture{touchOf(leader)};
+    if (!takesPinches) return gesture;
+    for (const Finger& finger : fingers_) {
+        if (&finger != &leader && finger.landingStep + kTogetherSteps >= leader.landingStep)
+            gesture.push_back(touchOf(finger));
+    }
+    return gesture;
 }
 
 void Screen::touchesMoved(Touches touches) {
@@ -121,12 +132,17 @@ void Screen::touchesMoved(Touches touches) {
         return std::ranges::none_of(touches,
                                     [&](const Touch& touch) { return touch.finger == finger.id; });
     });
+    for (Finger& finger : fingers_)
+        finger.travelTo(std::ranges::find(touches, finger.id, &Touch::finger)->location);
 
-    const Touches gesture = gestureOf(touches);
+    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
+    if (leader == fingers_.end()) return;
+    const std::vector<Touch> gesture = gestureOf(touches, *leader);
     const bool hasMoved = std::ranges::any_of(
         gesture, [](const Touch& touch) { return touch.location != touch.previous; });
-    if (gesture.empty() || (gesture.size() < touches.size() && !hasMoved)) return;
+    if (gesture.size() < touches.size() && !hasMoved) return;
 
+    handled_ = *leader;
     touch_point = fromCanvas(gesture.front().location);
     onTouchMoved(gesture);
 }
@@ -134,16 +150,17 @@ void Screen::touchesMoved(Touches touches) {
 void Screen::touchesEnded(Touches touches) {
     const Touch& touch = touches.front();
     const auto lifted = std::ranges::find(fingers_, touch.finger, &Finger::id);
-    const std::optional<bool> wasLeading =
-        lifted == fingers_.end() ? std::nullopt : std::optional{lifted->leads};
+    const bool isKnown = lifted != fingers_.end();
+    handled_ = isKnown ? *lifted : Finger{.id = touch.finger, .landedAt = touch.location};
     forgetLiftedFingers();  // This one among them.
 
-    // One that landed while touch was off counts as leading, unless another leads.
-    const bool leads = wasLeading.value_or(std::ranges::none_of(fingers_, &Finger::leads));
+    // One that landed while touch was off counts as leading, unless another leads, and as a tap.
+    if (!isKnown) handled_.leads = std::ranges::none_of(fingers_, &Finger::leads);
+    handled_.travelTo(touch.location);
 
     const Vec2 leaderPoint = touch_point;
     touch_point = fromCanvas(touch.location);
-    if (!leads) {
+    if (!handled_.leads) {
         onOtherTouchEnded(touches);
         touch_point = leaderPoint;
         return;

@@ -48,12 +48,11 @@ protected:
     };
 
     /// The finger of the touch being handled, in the screen's own space; between touches, the
-    /// leading finger's. In a move it is the leading finger: the first of those down, or one that
-    /// found something under it as it landed while the first rested on nothing.
+    /// leading finger's. In a move it is the leading finger: the first of those down, or the last
+    /// that took something while the one before carried nothing.
     Vec2 touch_point;
 
-    /// Whether the finger is on it. A finger that finds something as it lands leads the moves
-    /// that follow, so that what it took goes with it and not with another hand resting nearby.
+    /// Whether the finger is on it.
     bool isTouched(const Node* node) const;
 
     /// Of the things that `mayTake` and whose box holds the finger, the one that the child sees
@@ -78,8 +77,9 @@ protected:
     }
 
     // `touch_point` is up to date when these are called. A move holds the leading finger first,
-    // then those that landed after it; the lift of the leading finger alone ends a touch. Another
-    // finger may tap what it lands on, but whatever the leader carries stays with the leader.
+    // and on a screen that `takesPinches`, the fingers that pinch with it; the lift of the leading
+    // finger alone ends a touch. Another finger may tap what it lands on, but whatever the leader
+    // carries stays with the leader.
     virtual void onTouchBegan(Touches /*touches*/) {}
     virtual void onTouchMoved(Touches /*touches*/) {}
     virtual void onTouchEnded(Touches /*touches*/) {}
@@ -87,9 +87,30 @@ protected:
     /// The lift of a finger that does not lead, for a screen where each finger holds its own.
     virtual void onOtherTouchEnded(Touches /*touches*/) {}
 
-    /// In `onTouchBegan`: whether another finger leads, which this one then follows unless it
-    /// finds something under it while the leader rests on nothing.
+    /// Whether something that the child took goes with the leading finger. The finger that takes
+    /// a thing leads for as long as the thing follows it. Once it is placed, used up or sent home,
+    /// that finger rests on nothing, as one that only tapped a toy or a button does, and the next
+    /// finger that takes a thing leads. While a thing is carried, a finger that lands takes
+    /// nothing.
+    virtual bool isCarrying() const { return false; }
+
+    /// In `onTouchBegan`: whether another finger leads, which this one follows unless it takes
+    /// something while nothing is carried.
     bool anotherFingerLeads() const { return std::ranges::any_of(fingers_, &Finger::leads); }
+
+    /// Whether the touch being handled is a drag: its finger has travelled `kLongestTap` from
+    /// where it landed. Until then nothing rides above the finger, and its release is a tap.
+    bool isDrag() const { return handled_.hasTravelled; }
+
+    /// Where the finger of the touch being handled landed, in the screen's own space.
+    Vec2 landingPoint() const { return fromCanvas(handled_.landedAt); }
+
+    /// A finger that travels this far from where it landed drags; one that does not, taps.
+    static constexpr float kLongestTap = 10;
+
+    /// Where the fingers pinch what one of them took: a finger that landed after the leader, or a
+    /// moment before it, moves with it. A hand that was resting there before takes no part.
+    bool takesPinches = false;
 
     /// Unless overridden, `leaveForMap(1)`.
     void backKeyPressed() override;
@@ -116,16 +137,20 @@ private:
 
     /// Fingers that are down, the oldest first. At most one leads.
     struct Finger {
-        std::int64_t id;
-        bool hasFound;  // As it landed.
-        bool leads;
+        std::int64_t id = 0;
+        Vec2 landedAt{};  // On the canvas.
+        std::uint64_t landingStep = 0;
+        bool leads = false;
+        bool hasTravelled = false;  // `kLongestTap` from where it landed, at some time.
+
+        void travelTo(Vec2 location);
     };
     std::vector<Finger> fingers_;
+    Finger handled_;  // The finger of the touch being handled.
     void forgetLiftedFingers();
-    Touches gestureOf(Touches touches) const;
+    std::vector<Touch> gestureOf(Touches touches, const Finger& leader) const;
     std::size_t seenAmong(std::span<const Node* const> touched);
 
-    mutable bool hasFound_ = false;  // By the finger that is landing.
     bool isLeaving_ = false;
 };
 

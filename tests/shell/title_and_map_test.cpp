@@ -229,6 +229,28 @@ TEST_F(LevelMap, AScrollThatEndsOnAButtonPressesNothingAndATapDoes) {
     EXPECT_THAT(game.all<LanguageSelection>(), SizeIs(1));
 }
 
+// A thumb that rests on the map, here on level 2, leaves another hand's taps to press what they
+// land on, while the map stands still under them.
+TEST(Map, AThumbThatRestsBlocksNoTapOfTheOtherHand) {
+    struct Case {
+        const char* tapped;
+        const char* opened;
+    };
+    for (const auto& [tapped, opened] :
+         {Case{"Level1_Bg.png", "View1_Bag"}, Case{"Settinf_Button_Back.png", "MainScreen"}}) {
+        SCOPED_TRACE(tapped);
+        Game game{"Level_screen"};
+        game.wait(0.5);
+        game.down(game.where("Level2_Bg.png"), 0);
+        game.wait(0.5);
+        const Vec2 at = game.where(tapped);
+        game.down(at, 1);
+        game.move(at + Vec2{6, 6}, 1);
+        game.up(1);
+        game.waitForScreen(opened);
+    }
+}
+
 TEST(Map, OpensEachLevelAndComesBackToIt) {
     Game game{"Level_screen"};
     for (int level = 1; level <= 9; ++level) {

@@ -40,6 +40,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return selectedTag != 0; }
 
     /// Whether a sticker took the touch for itself.
     bool pickOrDeleteNearCross();

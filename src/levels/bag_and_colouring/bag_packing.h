@@ -28,6 +28,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return is_dragging; }
 
     void pickUp(int index);
     void pack(Thing& thing);

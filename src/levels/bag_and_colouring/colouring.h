@@ -28,6 +28,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return brush_held; }
 
     bool isGrowingIn() { return outline_pictures[current_picture]->runningActions() > 0; }
     bool isPressed(const Sprite* arrow);

@@ -28,6 +28,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return selected_pen || level_stage == Stage::BoxHeld; }
 
     void takePen(Pen& pen);
     void dropPen(Pen& pen);

@@ -37,8 +37,9 @@ void View3_Bag_Decoration::onTouchBegan(Touches touches) {
 }
 
 void View3_Bag_Decoration::onTouchMoved(Touches touches) {
+    // One finger lifts the sticker above it only once its touch is a drag, and a tap leaves it.
     Sprite* sticker = selectedSticker();
-    if (!sticker) return;
+    if (!sticker || (touches.size() == 1 && !isDrag())) return;
 
     moveTakenSticker(*sticker, touches, fingerMode, twoFingers, *sp_bag_deco, ThirdFinger::Stops,
                      [this, sticker] { drag(*sticker); });
@@ -58,8 +59,9 @@ void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
 bool View3_Bag_Decoration::pickOrDeleteNearCross() {
     for (const auto& [sprite, cross] : stickers) {
         // Of this one and those older, which alone can hold the finger now, the one it sees.
+        // While one is held, a finger that lands on another may pinch the one held.
         if (isTouched(sprite)) {
-            pick(*seenUnderFinger(stickers, &Sticker::sprite)->sprite);
+            if (selectedTag == 0) pick(*seenUnderFinger(stickers, &Sticker::sprite)->sprite);
             return true;
         }
         const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);

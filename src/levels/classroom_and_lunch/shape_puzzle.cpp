@@ -95,7 +95,8 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
-    if (!selected_piece) return;
+    // It rides above the finger only once the touch is a drag: a tap leaves it where it waits.
+    if (!selected_piece || !isDrag()) return;
 
     Sprite& held = *selected_piece->sprite;
     held.position = touch_point + kAboveFinger;

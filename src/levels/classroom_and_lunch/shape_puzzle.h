@@ -24,6 +24,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return selected_piece != nullptr; }
 
     void snap(Piece& piece, int matched_target);
     void completePicture();

@@ -38,6 +38,7 @@ void setScale(std::span<Sprite* const> sprites, float scale) {
 
 Bus_Decoration::Bus_Decoration() : ScreenOf("ZNDV_Bus_Decoration") {
     demoClass::setMultiTouchOn(true);
+    takesPinches = true;
     sp_bus_deco = addSettingPanel(GearSide::Right);
 
     addSprite("Decoration_View_Background.png", kCentre);
@@ -213,6 +214,7 @@ void Bus_Decoration::addSticker(int number) {
 /// The sticker that the child sees under the finger, or where none shows there, the newest whose
 /// box holds it.
 void Bus_Decoration::pickSticker() {
+    if (selected_sticker_tag != 0) return;  // A finger that lands may pinch the one held.
     std::vector<Node*> newestFirst;
     for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag)
         newestFirst.push_back(bus_layer->childByTag(stickerTag));

@@ -27,6 +27,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return selected_sticker_tag != 0; }
     void backKeyPressed() override;
 
     void chooseCategory();

@@ -25,6 +25,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return held_item != Held::Nothing; }
 
     void tapGarbage();
     void bringVacuum();

@@ -33,6 +33,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return held_tool != Tool::None; }
 
     void raiseShutter();
     void bringIn(Tool which, float wait, float seconds);

@@ -43,6 +43,7 @@ private:
     void onTouchBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return heldPart || heldDigit; }
 
     void takePart(Part& part);
     void dragPart(Part& part);

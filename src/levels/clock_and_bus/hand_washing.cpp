@@ -132,8 +132,9 @@ void Hand_wash_view::onTouchBegan(Touches touches) {
         soap_held = true;
         playTap();
     } else if (step == Step::Rinsing) {
+        // A tap that runs stays with the finger that turned it.
         for (Tap* tap : {&tap_left, &tap_right}) {
-            if (isTouched(tap->handle)) turnOn(*tap, touches.front().finger);
+            if (isTouched(tap->handle) && !tap->isHeld()) turnOn(*tap, touches.front().finger);
         }
     } else if (step == Step::Drying && isTouched(towel)) {
         towel_held = true;
@@ -158,12 +159,14 @@ void Hand_wash_view::onOtherTouchEnded(Touches touches) { releaseTaps(touches.fr
 /// Each tap runs while the finger that turned it is down, so two hands may run both.
 void Hand_wash_view::releaseTaps(const Touch& lifted) {
     for (Tap* tap : {&tap_left, &tap_right}) {
-        const bool isHeldElsewhere =
-            tap->heldBy && *tap->heldBy != lifted.finger && director().input().isDown(*tap->heldBy);
-        if (!tap->on || isHeldElsewhere) continue;
+        if (!tap->on || tap->isHeld(lifted.finger)) continue;
         if (isTouched(tap->handle) && step != Step::Drying) audio().play("Tap_Off.mp3");
         turnOff(*tap);
     }
+}
+
+bool Hand_wash_view::Tap::isHeld(std::optional<std::int64_t> except) const {
+    return heldBy && heldBy != except && director().input().isDown(*heldBy);
 }
 
 void Hand_wash_view::moveSoap() {

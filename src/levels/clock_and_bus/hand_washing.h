@@ -21,6 +21,9 @@ private:
         int count = 1;                         // Frames without a break.
         bool on = false;                       // It has been turned at some time.
         std::optional<std::int64_t> heldBy{};  // The finger that keeps it running.
+
+        /// Whether a finger that is down keeps it running, other than `except`.
+        bool isHeld(std::optional<std::int64_t> except = std::nullopt) const;
     };
 
     struct Drop {
@@ -45,6 +48,7 @@ private:
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     void onOtherTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return soap_held || towel_held; }
 
     void moveSoap();
     void releaseSoap();

@@ -67,6 +67,7 @@ TEST_F(BagDecorating, AStickerIsDraggedByItsFingerAndNotPinchedByAHandThatRests)
     letTheStripLand();
     const Sprite& star = stick(1, {500, 300});
     game.down({600, 720}, 1);
+    game.wait(0.3);  // Resting before, not landing with it.
     game.down({510, 320});
     game.slide({600, 200}, 0.2);
     EXPECT_EQ(star.position, Vec2(600, 300));
@@ -253,6 +254,42 @@ TEST_F(BagDecorating, TheSharePictureShowsStickersWithoutCrossesOrControls) {
         EXPECT_FALSE(isShared(control)) << PrintToString(control);
     EXPECT_TRUE(game.sees("close_clip.png"));
     EXPECT_FALSE(game.sees("setting_next.png"));
+}
+
+// A touch that has not travelled ten units is a tap: the sticker is not lifted above the finger.
+TEST_F(BagDecorating, ATapLiftsNoStickerAndOnlyADragDoes) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {540, 390});
+    game.down({540, 390});
+    game.move({542, 392});
+    game.move({543, 391});
+    game.up();
+    EXPECT_EQ(star.position, Vec2(540, 390));
+
+    game.down({540, 390});
+    game.move({540, 399});
+    EXPECT_EQ(star.position, Vec2(540, 390));
+    game.move({540, 400});
+    EXPECT_EQ(star.position, Vec2(540, 500));
+}
+
+// Two fingers that land within a quarter of a second pinch the sticker that either is on.
+TEST_F(BagDecorating, TwoFingersThatLandTogetherPinchWhicheverCameFirst) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {540, 408});
+    constexpr Vec2 kOnStar{540, 408};
+    constexpr Vec2 kBeside{600, 330};
+    ASSERT_FALSE(star.boxOnCanvas().holds(kBeside));
+    for (const auto& [first, second] : {std::pair{kBeside, kOnStar}, std::pair{kOnStar, kBeside}}) {
+        const float scale = star.scale.x;
+        game.down(first, 0);
+        game.wait(0.2);
+        game.down(second, 1);
+        game.slide(kBeside + Vec2{40, -40}, 0.2, kBeside == first ? 0 : 1);
+        EXPECT_GT(star.scale.x, scale);
+        game.up(0);
+        game.up(1);
+    }
 }
 
 }  // namespace

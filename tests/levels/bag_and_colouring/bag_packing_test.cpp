@@ -144,5 +144,33 @@ TEST_F(BagPacking, AThingIsTakenWhereItShowsThoughTheBoxOfAnotherHoldsThePoint) 
     EXPECT_EQ(game.sprite(outside(1)).position, book);
 }
 
+// A finger left in the bag after packing, or one on a toy, rests: the next thing goes with the
+// finger that takes it, and only that finger packs it.
+TEST_F(BagPacking, AFingerLeftInTheBagGivesTheNextThingToTheFingerThatTakesIt) {
+    game.down(kApple);
+    game.slide({232, 223}, 0.2);
+    ASSERT_TRUE(game.sees(inside(2)));
+
+    game.wait(0.5);
+    game.down({869, 172}, 1);
+    game.move({871, 173}, 1);
+    EXPECT_EQ(game.sprite(outside(1)).position, Vec2(871, 263));
+    game.up(1);
+    EXPECT_FALSE(game.sees(inside(1)));
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+}
+
+TEST_F(BagPacking, AFingerOnAToyGivesTheThingToTheFingerThatTakesIt) {
+    game.down({173, 520});  // The teddy.
+    game.down(kApple, 1);
+    game.move({450, 200}, 1);
+    EXPECT_EQ(game.sprite(outside(2)).position, Vec2(450, 290));
+    game.move({232, 223}, 1);
+    EXPECT_TRUE(game.sees(inside(2)));
+    game.up(1);
+    game.up();
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+}
+
 }  // namespace
 }  // namespace zv

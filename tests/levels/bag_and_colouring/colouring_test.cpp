@@ -272,5 +272,17 @@ TEST_F(Colouring, TheCheckPointsLieOnTheShapes) {
     }
 }
 
+TEST(ColouringByTwoHands, AThumbOnTheDimmedArrowLeavesTheBrushToTheFingerThatTakesIt) {
+    Game game{HeadlessOptions{}};
+    game.open("Drawing_view");
+    game.wait(3);
+    game.down({45, 383});
+    game.down(kBrushHome, 1);
+    game.move({760, 330}, 1);
+    game.move({700, 550}, 1);
+    EXPECT_EQ(game.sprite(kBrush).position, Vec2(700, 550));
+    EXPECT_EQ(game.timesHeard("color paint.mp3"), 1);
+}
+
 }  // namespace
 }  // namespace zv

@@ -343,5 +343,17 @@ TEST_F(Lunch, TheSharePictureShowsTheLayerOnScreenUnsqueezedAndWithoutItsPanel) 
     expectShared({747, 220}, {255, 255, 255, 255});  // The plate.
 }
 
+TEST_F(Lunch, WhatLiesUnderTheTopToastStaysThere) {
+    playUpTo(kKnifeStep);
+    const Names before = game.noted("sound");
+    const Sprite& onion = *game.sprites("SandwichView_onion_1.png").front();
+    const Vec2 laid = onion.position;
+    game.drag({317, 445}, {600, 600}, 0.5);
+    game.wait(1);
+    EXPECT_EQ(game.noted("sound"), before);
+    EXPECT_EQ(onion.position, laid);
+    EXPECT_TRUE(game.sees("Hand_Indication.png"));
+}
+
 }  // namespace
 }  // namespace zv

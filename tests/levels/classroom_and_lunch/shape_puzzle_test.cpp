@@ -211,5 +211,45 @@ TEST(ShapePuzzle, BackDuringTheNextSquashStartsAgainAtTheFirstPicture) {
     EXPECT_TRUE(game.sees("View4_Shape_1.png"));
 }
 
+TEST(ShapePuzzle, AFingerLeftOnAPlacedPieceGivesTheNextToTheFingerThatTakesIt) {
+    Game game{HeadlessOptions{}};
+    game.open(kPuzzle);
+    game.wait(2.2);
+    game.down({114, 438});
+    game.move({569, 360});
+    ASSERT_EQ(game.timesHeard("put sound.mp3"), 1);
+
+    game.wait(0.7);
+    game.down({872, 367}, 1);
+    game.move({500, 380}, 1);
+    game.move({338, 361}, 1);
+    game.up(1);
+    game.up();
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 2);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+}
+
+// Before it has travelled ten units a touch is a tap, which lifts no piece onto a wrong place.
+TEST(ShapePuzzle, ATapLiftsNoPieceAndOnlyADragDoes) {
+    Game game{HeadlessOptions{}};
+    game.open(kPuzzle, 9);
+    game.wait(2.2);
+    const Sprite& nose = game.sprite("View4_Shape_9_Object_14.png");
+    const Vec2 start = nose.position;
+    game.down(start);
+    game.move(start + Vec2{4, 1});
+    EXPECT_EQ(nose.position, start);
+    game.up();
+    game.wait(1);
+    EXPECT_EQ(nose.position, start);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+
+    game.down(start);
+    game.move(start + Vec2{0, 9});
+    EXPECT_EQ(nose.position, start);
+    game.move(start + Vec2{0, 10});
+    EXPECT_EQ(nose.position, start + Vec2(0, 90));
+}
+
 }  // namespace
 }  // namespace zv

@@ -153,5 +153,36 @@ TEST_F(BusDecoration, TwoFingersGrowAndTurnAStickerWhereItIs) {
     EXPECT_EQ(cat.position, Vec2(700, 360));
 }
 
+// A thumb on a thumbnail rests. A sticker that another finger takes goes with that finger, which
+// drags it and does not pinch it against the thumb.
+TEST_F(BusDecoration, AThumbOnTheTrayLeavesTheStickerToTheFingerThatTakesIt) {
+    openCategory("Decoration_View_Panel_sticker_1.png");
+    game.tap(kCatThumb);
+    const Sprite& cat = game.sprite(kCat);
+    game.down(game.where(kCatThumb), 1);  // Still bouncing, it adds no other cat.
+    game.wait(0.5);
+    game.drag(game.where(cat), {600, 300}, 0.3);
+    EXPECT_THAT(game.sprites(kCat), SizeIs(1));
+    EXPECT_EQ(cat.position, Vec2(600, 300));
+    EXPECT_EQ(cat.scale, Vec2(1, 1));
+}
+
+// While the cat is held, a finger that lands on the dog takes nothing: it pinches the cat.
+TEST_F(BusDecoration, AFingerThatLandsOnAnotherStickerInMidCarryPinchesTheOneHeld) {
+    constexpr const char* kDog = "Decoration_View_Use_Sticker_1_2.png";
+    openCategory("Decoration_View_Panel_sticker_1.png");
+    game.tap("Decoration_View_Sticker_1_2.png");
+    const Sprite& dog = game.sprite(kDog);
+    game.drag(game.where(dog), {420, 250}, 0.3);
+    const auto pose = [&dog] { return std::tuple{dog.position, dog.scale, dog.rotation}; };
+    const auto before = pose();
+
+    const Sprite& cat = holdACat();
+    game.down({420, 250}, 1);
+    game.slide({740, 420}, 0.2);
+    EXPECT_EQ(pose(), before);
+    EXPECT_GT(cat.scale.x, 1);
+}
+
 }  // namespace
 }  // namespace zv

@@ -124,5 +124,18 @@ TEST_F(BusWash, AToolThatASqueezeBringsIntoReachWaitsItsTurn) {
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
 }
 
+TEST_F(BusWash, AHandWigglingBesideTheSoapHeldStillFoamsNothing) {
+    playUpTo(kSoap);
+    const Sprite& bubble = *game.sprites(kFoam).front();
+    game.down(game.where(kSoap));
+    game.slide(game.where(bubble) - Vec2{0, 50}, 0.3);
+    game.wait(1);
+    const float foam = bubble.opacity;
+
+    game.down({60, 400}, 1);
+    for (int wiggle = 0; wiggle < 40; ++wiggle) game.move({60.0f + 6 * (wiggle % 2), 400}, 1);
+    EXPECT_EQ(bubble.opacity, foam);
+}
+
 }  // namespace
 }  // namespace zv

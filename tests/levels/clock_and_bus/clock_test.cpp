@@ -171,5 +171,25 @@ TEST_F(Clock, StaysNarrowWhenTheHostSqueezesIt) {
     EXPECT_GE(game.sprite("View2_BG_IPAD.png").boxOnCanvas().size.x, kCanvas.x);
 }
 
+// A finger that stays on the minute hand it put on rests there, and the hour hand goes with the
+// finger that takes it.
+TEST(ClockByTwoHands, AFingerLeftOnAPlacedHandGivesTheNextToTheFingerThatTakesIt) {
+    Game game{HeadlessOptions{}};
+    game.open("View2_Clock");
+    game.wait(6.5);
+    game.down({816.8f, 600});
+    game.move({600, 350});
+    game.move({502.9f, 284});
+    ASSERT_EQ(game.timesHeard("put sound.mp3"), 1);
+
+    game.wait(0.5);
+    game.down({176, 100}, 1);
+    game.wait(0.3);
+    game.move({190, 200}, 1);
+    const Sprite& hour = game.sprite("View2_hour_hand.png");
+    EXPECT_EQ(hour.position, hour.parent()->fromCanvas({190, 200}) + Vec2(0, 100));
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+}
+
 }  // namespace
 }  // namespace zv

@@ -20,10 +20,10 @@ struct HandWashing : Test {
     bool isRinsed() const { return game.sprite(kTowel).opacity == 255; }
 
     /// So briskly that the towel is back on every drop before that has shrunk away.
-    void rubBrisklyUntilDry() {
+    void rubBrisklyUntilDry(int finger = 0) {
         for (int round = 0; round < 10; ++round) {
             for (const Sprite* drop : game.sprites(kDrop)) {
-                if (game.timesHeard("LOVELY .mp3") == 0) game.move(drop->position);
+                if (game.timesHeard("LOVELY .mp3") == 0) game.move(drop->position, finger);
             }
         }
     }
@@ -156,6 +156,24 @@ TEST(HandWashingStill, OnlyTheBackKeyAnswers) {
     EXPECT_EQ(game.panel(), nullptr);
     game.back();
     game.waitForScreen("Level_screen");
+}
+
+// The hand on the tap stays there when the hands are rinsed. The towel goes with the finger that
+// takes it, and another finger on the running tap does not turn it off.
+TEST_F(HandWashing, AHandLeftOnTheTapNeitherKeepsTheTowelNorLosesTheTapToAnother) {
+    soapTheHands();
+    game.down(kLeftTap);
+    game.wait(0.3);
+    game.down(kLeftTap + Vec2{4, 5}, 1);
+    game.wait(0.1);
+    game.up(1);
+    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 0);
+    EXPECT_THAT(game.loopsPlaying(), ElementsAre("View6_HW_shower.mp3"));
+
+    game.waitUntil([this] { return isRinsed(); }, "the rinse");
+    game.down(kTowelHome, 1);
+    rubBrisklyUntilDry(1);
+    EXPECT_EQ(game.timesHeard("LOVELY .mp3"), 1);
 }
 
 }  // namespace

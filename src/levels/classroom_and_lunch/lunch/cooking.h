@@ -85,7 +85,7 @@ private:
     void backKeyPressed() override;
     void EnabledKeyBack() { Set_KeyPad_On(); }
 
-    bool isCarrying() const;
+    bool isCarrying() const override;
     bool isInKitchen() const { return kitchen_layer->position.x == 0; }
     SettingPanel& currentPanel() const { return isInKitchen() ? *kitchen_panel : *sandwich_panel; }
     void showOnly(Layer& layer);
@@ -120,6 +120,7 @@ private:
     bool carryFirst(Items group);
     bool sendFirstHome(Items group);
     bool grab(Item& item);
+    bool isCovered(const Item& item);
     void carry(Item& item);
     bool hasReachedTarget(const Item& item) const;
     void slideHome(Items group, float wait = 0);

@@ -51,19 +51,40 @@ const Cooking::Row& Cooking::rowOf(const Item& item) const {
 
 /// Of a group that lie on one another, the one that the child sees under the finger.
 bool Cooking::grabFirst(Items group) {
-    const auto isAllowed = [](const Item& item) { return item.allowed; };
+    const auto isAllowed = [this](const Item& item) { return item.allowed && !isCovered(item); };
     Item* seen = seenUnderFinger(group, &Item::sprite, isAllowed);
     return seen && grab(*seen);
 }
 
 bool Cooking::grab(Item& item) {
-    if (!item.allowed || !isTouched(item.sprite)) return false;
+    if (!item.allowed || !isTouched(item.sprite) || isCovered(item)) return false;
 
     if (const Hook grabbed = rowOf(item).manner.grabbed) (this->*grabbed)(item);
     playTap();
     stopHint(isInKitchen() ? *kitchen_hand : *sandwich_hand);
     item.drag_state.dragging = true;
     return true;
+}
+
+/// Whether something placed, drawn over the item, shows under the finger and hides it there, as the
+/// top toast hides the onions.
+bool Cooking::isCovered(const Item& item) {
+    const auto hides = [this](const Node& node) {
+        return std::ranges::any_of(items, [&](const Item& placed) {
+            const Sprite& sprite = *placed.sprite;
+            return &sprite == &node && !placed.allowed && sprite.visible && sprite.opacity > 0 &&
+                   isTouched(&sprite) && !sprite.isClearAt(touch_point);
+        });
+    };
+    bool isDrawnOver = false;
+    bool isHidden = false;
+    forEach([&](Node& node) {
+        if (&node == item.sprite)
+            isDrawnOver = true;
+        else if (isDrawnOver && !isHidden)
+            isHidden = hides(node);
+    });
+    return isHidden;
 }
 
 bool Cooking::carryFirst(Items group) {
