@@ -112,7 +112,8 @@ void Screen::touchesBegan(Touches touches) {
 
 std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
     // Two fingers that land within a quarter of a second of each other land together.
-    constexpr auto kTogetherSteps = static_cast<std::uint64_t>(0.25 / Director::kStepSeconds + 0.5);
+    constexpr std::uint64_t kTogetherSteps = 15;
+    static_assert(Director::kStepSeconds == 1.0 / 60);
 
     const auto touchOf = [touches](const Finger& finger) {
         return *std::ranges::find(touches, finger.id, &Touch::finger);
