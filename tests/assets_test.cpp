@@ -241,6 +241,61 @@ TEST(OneVoice, ALineCutsTheOneBeingSaidAndNoEffect) {
     EXPECT_THAT(game.noted("cut"), ElementsAre("AWESOME .mp3", "LOVELY .mp3"));
 }
 
+/// A child who touches something before the instruction is over is refused without a word, and
+/// still hears what to do.
+TEST(OneVoice, ARefusalGivesWayToTheLineThatSaysWhatToDo) {
+    struct Case {
+        std::string_view screen;
+        double wait;
+        std::function<void(Game&)> touch;
+    };
+    const auto tapAWrongTile = [](Game& game) {
+        for (int number = 1; number <= 20; ++number) {
+            const std::string tile = fmt::format("MathView_number_ ({}).png", number);
+            if (number != 2 && game.sees(tile)) return game.tap(tile);  // 2 is the answer.
+        }
+        ADD_FAILURE() << "no wrong tile";
+    };
+    const Case cases[]{
+        {"View3_Bag_Pack", 1.05,
+         [](Game& game) {
+             game.tap({670, 185});
+         }},
+        {"View1_Bag", 1.3,
+         [](Game& game) {
+             game.drag({111, 581}, {510, 363}, 0.25);
+         }},
+        {"View7_Math_View", 2.05, tapAWrongTile},
+    };
+    for (const auto& [screen, wait, touch] : cases) {
+        SCOPED_TRACE(screen);
+        Game game{HeadlessOptions{}};
+        game.open(screen);
+        game.wait(wait);
+        touch(game);
+        game.wait(3);
+
+        EXPECT_THAT(game.noted("cut"), IsEmpty());
+        ASSERT_THAT(game.noted("unsaid"), SizeIs(1));
+        EXPECT_THAT(game.noted("sound"), Not(Contains(game.noted("unsaid").front())));
+        EXPECT_THAT(game.noted("sound"), Contains("wrong put.mp3"));
+    }
+}
+
+TEST(OneVoice, ARefusalStillCutsPraiseAndAnotherRefusal) {
+    Game game{"View1_Bag"};
+    game.wait(4);  // The instruction is over.
+    for (const char* before : {"AWESOME .mp3", "NO .mp3"}) {
+        const EffectId said = audio().play(before);
+        game.step();
+        EXPECT_NE(audio().play("TRY AGAIN .mp3"), 0) << before;
+        EXPECT_FALSE(audio().isPlaying(said)) << before;
+        game.wait(2);
+    }
+    EXPECT_THAT(game.noted("cut"), ElementsAre("AWESOME .mp3", "NO .mp3"));
+    EXPECT_THAT(game.noted("unsaid"), IsEmpty());
+}
+
 TEST(Assets, TheBakeListsEveryFileItMadeAndTheFolderMatchesTheList) {
     EXPECT_EQ(assetFolderProblem(findAssetFolder()), "");
 

@@ -1,6 +1,7 @@
 #include "shell/zandorvy.h"
 
 #include <charconv>
+#include <map>
 #include <sstream>
 
 #include "engine/audio/audio.h"
@@ -34,11 +35,21 @@ std::optional<int> chosenLanguage() {
 }
 
 /// The clips that are said in the girl's voice, which never talks over herself.
-std::set<std::string> spokenLines() try {
-    std::set<std::string> files;
+std::map<std::string, Audio::LineKind> spokenLines() try {
+    static const std::map<std::string, Audio::LineKind, std::less<>> kKinds{
+        {kScreenLine, Audio::LineKind::Screen},
+        {kPraiseLine, Audio::LineKind::Praise},
+        {kRefusalLine, Audio::LineKind::Refusal}};
+    std::map<std::string, Audio::LineKind> lines;
     std::istringstream list{readAsset(kSpokenLineList)};
-    for (std::string file; std::getline(list, file);) files.insert(file);
-    return files;
+    for (std::string line; std::getline(list, line);) {
+        const std::size_t tab = line.find('\t');
+        const auto kind =
+            tab == std::string::npos ? kKinds.end() : kKinds.find(line.substr(0, tab));
+        if (kind == kKinds.end()) throw std::runtime_error{"cannot read: " + line};
+        lines[line.substr(tab + 1)] = kind->second;
+    }
+    return lines;
 } catch (const std::runtime_error& problem) {
     reportBadAsset(kSpokenLineList, problem.what());
     return {};

@@ -205,11 +205,19 @@ Jobs planVoice(const Path& table) {
     const std::string lexicon = readFile(table.parent_path() / "pronunciations.scm");
     Jobs jobs;
     std::string spoken;  // The list of them, for the game.
-    for (const std::string& line : readLines(table)) {
+    std::string_view kind = kScreenLine;
+    for (const std::string& line : split(readFile(table), "\n")) {
+        // A heading says what the lines below it are to the child.
+        if (line.starts_with('#')) {
+            kind = line.starts_with("# Praise")          ? kPraiseLine
+                   : line.starts_with("# Wrong answers") ? kRefusalLine
+                                                         : kScreenLine;
+            continue;
+        }
         const Words row = split(line, "|");
         if (row.size() < 2) fail("cannot read: {}", line);
         const auto seconds = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
-        spoken += row[0] + '\n';
+        spoken += fmt::format("{}\t{}\n", kind, row[0]);
 
         jobs.push_back({table, {row[0]}, line + lexicon, [=](const Path& folder) {
                             Samples samples = spokenLine(row[1], lexicon, seconds);

@@ -98,13 +98,19 @@ void Audio::setMusicVolume(float volume) {
 EffectId Audio::start(const std::string& file, bool looped) {
     if (file.empty() || hushes_ > 0) return 0;
 
-    const bool isSpoken = !looped && spokenLines_.contains(file);
+    const auto spoken = looped ? spokenLines_.end() : spokenLines_.find(file);
+    const bool isSpoken = spoken != spokenLines_.end();
+    if (isSpoken && spoken->second == LineKind::Refusal && line_ &&
+        line_->kind == LineKind::Screen && now_ < line_->ends) {
+        trace("unsaid", file);
+        return 0;
+    }
     if (isSpoken && line_) stop(line_->id);
 
     const EffectId effect = ++lastId_;
     trace(looped ? "loop" : "sound", file);
     if (looped) loops_[effect] = file;
-    if (isSpoken) line_ = Line{effect, file, now_ + secondsOf(file)};
+    if (isSpoken) line_ = Line{effect, file, spoken->second, now_ + secondsOf(file)};
     if (!mixer_) return effect;
 
     Mix_Chunk* clip = mixer_->clip(file);

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace zv {
@@ -28,9 +27,14 @@ public:
     /// When all 32 channels are busy, the oldest effect that is not a loop gives way.
     EffectId play(const std::string& file) { return start(file, false); }
 
-    /// These clips share one voice: a line that starts cuts the one that is being said. Whatever
-    /// stops a line before its end is traced as "cut".
-    void setSpokenLines(std::set<std::string> files) { spokenLines_ = std::move(files); }
+    /// What a spoken line is to the child.
+    enum class LineKind { Screen, Praise, Refusal };
+
+    /// These clips share one voice: a line that starts cuts the one that is being said. But a
+    /// refusal gives way to the screen's own line, which tells the child what to do: while that is
+    /// being said, a refusal is left out and traced as "unsaid". Whatever stops a line before its
+    /// end is traced as "cut".
+    void setSpokenLines(std::map<std::string, LineKind> lines) { spokenLines_ = std::move(lines); }
 
     /// The game's clock, by which a line's end is told.
     void advance(double seconds) { now_ += seconds; }
@@ -74,12 +78,13 @@ private:
     struct Line {
         EffectId id;
         std::string file;
+        LineKind kind;
         double ends;
     };
 
     std::unique_ptr<Mixer> mixer_;  // Null without a sound card.
     std::map<EffectId, std::string> loops_;
-    std::set<std::string> spokenLines_;
+    std::map<std::string, LineKind> spokenLines_;
     std::optional<Line> line_;
     double now_ = 0;
     EffectId lastId_ = 0;

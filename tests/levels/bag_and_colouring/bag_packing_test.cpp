@@ -76,6 +76,7 @@ TEST_F(BagPacking, ATouchTakesWhatItIsOnAndLettingGoSendsThatHome) {
                                                    {133, 626},
                                                    {869, 707},
                                                    {816, 504}});
+    game.wait(2);  // Until the instruction is over, to which a refusal gives way.
     for (int number = 1; const Vec2& point : kOnThing) {
         SCOPED_TRACE(number);
         const Sprite& thing = game.sprite(outside(number));
