@@ -6,7 +6,7 @@ namespace zv {
 
 void CCSoundAction::startWithTarget(Node& target) {
     IntervalAction::startWithTarget(target);
-    soundId = audio().play(getFileName());
+    if (!isDue_ || isDue_()) soundId = audio().play(getFileName());
 }
 
 void CCSoundAction::stop() { audio().stop(soundId); }

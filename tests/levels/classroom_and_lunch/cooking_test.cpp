@@ -355,5 +355,30 @@ TEST_F(Lunch, WhatLiesUnderTheTopToastStaysThere) {
     EXPECT_TRUE(game.sees("Hand_Indication.png"));
 }
 
+// A line that comes after a while is not said if the child has done what it asks for meanwhile,
+// and it does not cut what is said of the step that she is at.
+TEST(LunchVoice, NothingIsSaidOfAStepAlreadyDone) {
+    Game game{HeadlessOptions{}};
+    game.open("Cooking");
+    game.wait(1.5);
+    game.drag({317, 177}, {760, 270}, 0.5);
+    game.wait(0.3);
+    game.drag({278, 186}, {740, 270}, 0.5);
+    game.wait(3);
+    EXPECT_EQ(game.timesHeard("SWITCH ON THE TOASTER .mp3"), 1);
+    EXPECT_EQ(game.timesHeard("LET'S TOAST THE BREAD .mp3"), 0);
+    EXPECT_THAT(game.noted("cut"), Not(Contains("SWITCH ON THE TOASTER .mp3")));
+}
+
+TEST_F(Lunch, TheCupcakeThatIsEatenAtOnceIsNotOfferedAfterwards) {
+    playUpTo(kBeeStep);
+    for (const Vec2& bee : {Vec2{400, 213}, Vec2{155, 282}, Vec2{139, 124}}) game.tap(bee);
+    game.drag({292, 194}, {490, 310}, 0.2);
+    ASSERT_EQ(game.timesHeard("Girl_Eat.mp3"), 1);
+    game.wait(4);
+    EXPECT_EQ(game.timesHeard(kCupcakeStep), 0);
+    EXPECT_THAT(game.noted("cut"), Not(Contains("HMM IT SEEMS TO BE VERY DELICIOUS .mp3")));
+}
+
 }  // namespace
 }  // namespace zv

@@ -15,8 +15,12 @@ Cooking::Cooking() : ScreenOf("ZNDV_Cooking_View") {
         items[id].allowed = false;
     }
 
+    // A quick child may have put both slices in before she asks for them.
+    const auto isToasterEmpty = [this] {
+        return items[kSlice1].placed_count == 0 || items[kSlice2].placed_count == 0;
+    };
     run(sequence(delay(1), CCSoundAction::create("IT'S TIME TO MAKE THE TIFFIN BOX.mp3", 2.5f),
-                 CCSoundAction::create("LET'S TOAST THE BREAD .mp3", 2)));
+                 CCSoundAction::create("LET'S TOAST THE BREAD .mp3", 2, isToasterEmpty)));
     after(1.5f, &Cooking::EnabledKeyBack);
 }
 
@@ -62,8 +66,8 @@ void Cooking::showOnly(Layer& layer) {
     currentPanel().ShowSettingPanel();
 }
 
-void Cooking::sayAfter(float wait, const char* clip, float seconds) {
-    run(sequence(delay(wait), CCSoundAction::create(clip, seconds)));
+void Cooking::sayAfter(float wait, const char* clip, float seconds, std::function<bool()> isDue) {
+    run(sequence(delay(wait), CCSoundAction::create(clip, seconds, std::move(isDue))));
 }
 
 void Cooking::appriciation() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <functional>
 
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/render_target.h"
@@ -90,7 +91,8 @@ private:
     SettingPanel& currentPanel() const { return isInKitchen() ? *kitchen_panel : *sandwich_panel; }
     void showOnly(Layer& layer);
 
-    void sayAfter(float wait, const char* clip, float seconds);
+    /// Unless `isDue` says that the child has already done what the line asks for.
+    void sayAfter(float wait, const char* clip, float seconds, std::function<bool()> isDue = {});
     static void appriciation();
 
     static void hint_loop(Sprite& pointer, Vec2 from, Vec2 to);

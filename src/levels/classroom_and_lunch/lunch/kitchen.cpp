@@ -270,7 +270,8 @@ void Cooking::closeBag() {
 
 void Cooking::offerCupcake() {
     audio().stopAllEffects();
-    sayAfter(2, "YOU CAN ENJOY THE CUP CAKE NOW .mp3", 2);
+    sayAfter(2, "YOU CAN ENJOY THE CUP CAKE NOW .mp3", 2,
+             [this] { return items[kCupcake].placed_count == 0; });
     pointAfter(2, *kitchen_hand, {319, 126}, {492, 308});
     items[kCupcake].allowed = true;
     cheer();
