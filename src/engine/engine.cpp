@@ -100,6 +100,7 @@ void Engine::surfaceCreated(Pixels size) {
         return;
     }
     setViewport({{}, size});
+    setSurfaceSize(size);
     application().launch();
 }
 
@@ -118,13 +119,27 @@ void Engine::draw() {
     renderer().flush();
 }
 
-void Engine::runFrame(FrameClock::Time now) {
+float Engine::drawChanges() {
+    renderer().beginChanges(viewport_, surface_);
+    if (Scene* scene = director().scene()) scene->drawTree(Transform{1});
+    return renderer().endChanges();
+}
+
+void Engine::forgetKept() { renderer().forgetKept(); }
+
+void Engine::showKept() { renderer().showKept(); }
+
+void Engine::stepTo(FrameClock::Time now) {
     for (int due = clock_.stepsDue(now); due > 0; --due) {
         if (!step()) continue;
         // The time that goes into building and first drawing a screen is not taken out of its fade.
         clock_.restart();
         break;
     }
+}
+
+void Engine::runFrame(FrameClock::Time now) {
+    stepTo(now);
     draw();
 }
 

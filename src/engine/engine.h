@@ -30,6 +30,7 @@ public:
 
     /// The part of the surface that the canvas is stretched over; all of it at first.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
+    void setSurfaceSize(Pixels size) { surface_ = size; }
 
     /// From a point of the surface, origin bottom left, to the canvas.
     Vec2 toCanvas(Vec2 pixel) const;
@@ -37,9 +38,24 @@ public:
     /// One step of the game. True if it brought in a new scene.
     bool step();
 
+    /// The whole frame, on the surface.
     void draw();
 
-    /// Takes the steps that are due at this time, and draws.
+    /// The frame, into a picture of the surface's size that is kept from one frame to the next,
+    /// where it differs from the last frame drawn so. Gives the share of the surface that it drew:
+    /// 0 where nothing changed, and nothing need be shown.
+    float drawChanges();
+
+    /// Puts what `drawChanges` keeps on the surface.
+    void showKept();
+
+    /// The next frame drawn by changes is drawn whole.
+    void forgetKept();
+
+    /// Takes the steps that are due at this time.
+    void stepTo(FrameClock::Time now);
+
+    /// Takes the steps that are due at this time, and draws the whole frame.
     void runFrame(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextStep(); }
 
@@ -49,6 +65,7 @@ private:
     std::unique_ptr<Parts> parts_;
     FrameClock clock_;
     Rect viewport_;
+    Pixels surface_{};
     bool launched_ = false;
 };
 

@@ -92,6 +92,64 @@ TEST_F(Drawing, ATargetKeepsItsAlphaAndIsErasedByBoxOrByShape) {
     EXPECT_EQ(shown({340, 100}), kBlack);
 }
 
+/// Each kind of change is drawn by changes as it is drawn whole, and nothing else is drawn again.
+TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
+    Sprite* square = layer->addSprite("square.png", {300, 300});
+    Sprite* sparkle = layer->addSprite("particle_sparkle.png", {330, 330});
+    RenderTarget* target = layer->add(RenderTarget::create({200, 200}, {700, 500}));
+    layer->addSprite("square.png", {100, 600})->tint = {0, 0, 255};
+    const auto eraser = Sprite::create("particle_sparkle.png");
+    eraser->blend = kEraseShape;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[]{
+        {"a move", [&] { square->position.x += 40; }},
+        {"a picture", [&] { sparkle->setPicture("square.png"); }},
+        {"a colour",
+         [&] {
+             square->tint = {255, 0, 0};
+         }},
+        {"an opacity", [&] { sparkle->opacity = 100; }},
+        {"an order", [&] { square->setZ(5); }},
+        {"a going", [&] { sparkle->visible = false; }},
+        {"a coming", [&] { sparkle->visible = true; }},
+        {"a painting",
+         [&] {
+             target->paint({Sprite::create("square.png", {100, 100}).get()});
+         }},
+        {"an erasing",
+         [&] {
+             target->stamp(*eraser, std::array{Vec2{60, 60}});
+         }},
+        {"a clearing", [&] { target->clear(); }},
+    };
+    game.drawChanges();
+    EXPECT_EQ(game.drawChanges(), 0) << "nothing has changed";
+    for (const auto& [what, make] : changes) {
+        SCOPED_TRACE(what);
+        make();
+        game.step();
+        const float drawn = game.drawChanges();
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(drawn, 0.2f);
+        const Image byChanges = game.keptFrame();
+        game.forgetKept();
+        EXPECT_EQ(game.drawChanges(), 1);
+        EXPECT_EQ(byChanges.pixels, game.keptFrame().pixels);
+    }
+
+    // The window has no alpha of its own.
+    game.showKept();
+    Image shown = renderer().readFrame();
+    Image kept = game.keptFrame();
+    for (Image* image : {&shown, &kept}) {
+        for (Pixel& pixel : image->pixels) pixel.a = 255;
+    }
+    EXPECT_EQ(shown.pixels, kept.pixels);
+}
+
 TEST_F(Drawing, PicturesLabelsAndTargetsOutliveTheirContext) {
     layer->addSprite("particle_sparkle.png", {100, 100});
     layer->add(Label::create("+", "Some System Font", 200))->position = {800, 600};

@@ -1,5 +1,6 @@
 // What each screen costs at its busiest, beside the floor: three blended full-screen layers on the
-// same GL. Every screen is played to its end by touch, and measured on the way.
+// same GL. Every screen is played to its end by touch, and measured on the way. At rest, waiting
+// for the child, it is drawn as the desktop draws it: only where it changed.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -118,17 +119,43 @@ Busiest playThrough(const ScreenEntry& screen) {
     return busiest;
 }
 
+/// A screen that waits for the child, drawn as the desktop draws it: only what changed.
+struct AtRest {
+    double drawn = 0;    // The share of the window, in a frame.
+    double unshown = 0;  // The share of the frames, in which nothing changed.
+};
+
+AtRest restingOn(const ScreenEntry& screen) {
+    constexpr int kFrames = 300;
+    Player player;
+    player.open(screen.name);
+    player.waitForTouch();
+    player.wait(2);  // Until what comes in at the start has come.
+    player.drawChanges();
+
+    AtRest rest;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        player.step();
+        const float drawn = player.drawChanges();
+        rest.drawn += drawn / kFrames;
+        rest.unshown += drawn == 0 ? 1.0 / kFrames : 0;
+    }
+    return rest;
+}
+
 void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
     for ([[maybe_unused]] auto once : state) {
         const double floor = floorTime();
         const double build = buildTime(screen);
         const Busiest busiest = playThrough(screen);
+        const AtRest rest = restingOn(screen);
         state.SetIterationTime(busiest.frame / 1000);
-        state.SetLabel(
-            fmt::format("frame {:.1f} floors, {:2} draw calls | logic {:.3f} ms, {:.2f} floors, "
-                        "slowest {:4.1f} ms | build {:2.0f} ms, {:4.1f} floors",
-                        busiest.frame / floor, busiest.drawCalls, busiest.logic,
-                        busiest.logic / floor, busiest.slowestStep, build, build / floor));
+        state.SetLabel(fmt::format(
+            "frame {:.1f} floors, {:2} draw calls | logic {:.3f} ms, {:.2f} floors, slowest "
+            "{:4.1f} "
+            "ms | build {:2.0f} ms, {:4.1f} floors | at rest {:4.1f} % drawn, {:3.0f} % unshown",
+            busiest.frame / floor, busiest.drawCalls, busiest.logic, busiest.logic / floor,
+            busiest.slowestStep, build, build / floor, rest.drawn * 100, rest.unshown * 100));
     }
 }
 

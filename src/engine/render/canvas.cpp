@@ -57,6 +57,7 @@ void Canvas::paint(const std::function<void()>& drawing) {
 }
 
 void Canvas::remember(const Batch& batch) {
+    ++texture_->drawnInto_;
     history_.push_back(batch);
     historyVertices_ += batch.vertices.size();
     growInkedBox(batch);
@@ -77,6 +78,7 @@ void Canvas::clear() {
     historyVertices_ = 0;
     paint([] { glClear(GL_COLOR_BUFFER_BIT); });
     texture_->inkedBox_ = {};
+    ++texture_->drawnInto_;
 }
 
 Image Canvas::read() {

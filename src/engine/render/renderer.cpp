@@ -1,9 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/canvas.h"
@@ -63,6 +68,42 @@ GLenum glFactor(BlendFactor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
+/// Pixels a side of the tiles that a frame drawn by changes is compared in.
+constexpr int kTile = 16;
+
+std::uint64_t mixed(std::uint64_t sofar, std::uint64_t next) {
+    std::uint64_t z = sofar + next + 0x9e3779b97f4a7c15;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
+
+/// All that decides how a batch's quads come out, but for their corners.
+std::uint64_t hashOfState(const Batch& batch) {
+    const auto [serial, drawnInto] = batch.texture->pictureKey();
+    const auto blend = static_cast<std::uint64_t>(batch.blend.source) << 8 |
+                       static_cast<std::uint64_t>(batch.blend.destination);
+    return mixed(mixed(mixed(0, serial), drawnInto), blend);
+}
+
+std::uint64_t hashOfQuad(std::uint64_t state, std::span<const Vertex, 6> vertices) {
+    std::uint64_t hash = state;
+    for (const Vertex& vertex : vertices) {
+        for (const float value : {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y})
+            hash = mixed(hash, std::bit_cast<std::uint32_t>(value));
+        const Pixel color = vertex.color;
+        hash = mixed(hash, std::uint64_t{color.r} << 24 | std::uint64_t{color.g} << 16 |
+                               std::uint64_t{color.b} << 8 | color.a);
+    }
+    return hash;
+}
+
+/// Rows from the bottom, and from the left in a row.
+std::size_t tileAt(Pixels tiles, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles.x) +
+           static_cast<std::size_t>(x);
+}
+
 }  // namespace
 
 Pixel premultiplied(Rgba color) {
@@ -87,6 +128,8 @@ void Renderer::forgetContext() {
     for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 0);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    canBlit_ = version && std::string_view{version}.starts_with("OpenGL ES 3");
 }
 
 void Renderer::beginFrame(const Rect& viewport) {
@@ -152,8 +195,12 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const std::array<Ve
 
 void Renderer::flush() {
     if (batch_.vertices.empty()) return;
-    submit(batch_);
-    if (canvas_) canvas_->remember(batch_);
+    if (!canvas_ && kept_.isRecording) {
+        record(batch_);
+    } else {
+        submit(batch_);
+        if (canvas_) canvas_->remember(batch_);
+    }
     batch_.vertices.clear();
     batch_.texture.reset();
 }
@@ -173,6 +220,10 @@ void Renderer::submit(const Batch& batch) {
 
 Image Renderer::readFrame() {
     flush();
+    return readViewport();
+}
+
+Image Renderer::readViewport() {
     const Pixels origin = viewport_.origin;
     Image image{Pixels{viewport_.size}};
     glReadPixels(origin.x, origin.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -183,6 +234,188 @@ Image Renderer::readFrame() {
     for (int y = 0; y < image.size.y / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(image.size.y - 1 - y));
     }
+    return image;
+}
+
+void Renderer::Kept::prepare(Pixels surface) {
+    if (context == Renderer::context() && size == surface) return;
+    if (context == Renderer::context()) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    context = Renderer::context();
+    size = surface;
+    tiles.clear();
+
+    texture = newGlTexture(Filter::PixelForPixel);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+
+    // In the order of a window's pixels where the driver can, so that it may show the picture by
+    // copying memory; else in the order that every driver draws into.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (const GLenum format : {GLenum{GL_BGRA_EXT}, GLenum{GL_RGBA}}) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        if (glGetError() != GL_NO_ERROR) continue;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+    }
+}
+
+Renderer::Kept::~Kept() {
+    if (context != Renderer::context()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
+void Renderer::beginChanges(const Rect& viewport, Pixels surface) {
+    flush();
+    kept_.prepare(surface);
+    if (viewport.origin != viewport_.origin || viewport.size != viewport_.size) kept_.tiles.clear();
+    viewport_ = viewport;
+    drawInto(nullptr);
+
+    const Pixels tiles = (kept_.size + kTile - 1) / kTile;
+    kept_.next.assign(tileAt(tiles, 0, tiles.y), 0);
+    kept_.isRecording = true;
+}
+
+void Renderer::record(const Batch& batch) {
+    const Vec2 scale = viewport_.size / kCanvas;
+    const Pixels tiles = (kept_.size + kTile - 1) / kTile;
+    const std::uint64_t state = hashOfState(batch);
+
+    Rect batchBox;
+    const std::span<const Vertex> vertices = batch.vertices;
+    for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+        const auto quad = vertices.subspan(first).first<6>();
+        Vec2 low{INFINITY};
+        Vec2 high{-INFINITY};
+        for (const Vertex& corner : quad) {
+            const Vec2 pixel = viewport_.origin + corner.position * scale;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        const Rect box = Rect::between(low, high);
+        batchBox = batchBox.empty() ? box : batchBox.joined(box);
+
+        // Every tile that a pixel of the quad may lie in, each edge taken as inside.
+        const Pixels from = glm::max(Pixels{glm::floor(low / float{kTile})}, Pixels{0});
+        const Pixels to = glm::min(Pixels{glm::floor(high / float{kTile})}, tiles - 1);
+        const std::uint64_t hash = hashOfQuad(state, quad);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                std::uint64_t& tile = kept_.next[tileAt(tiles, x, y)];
+                tile = mixed(tile, hash);
+            }
+        }
+    }
+    kept_.batches.push_back(batch);
+    kept_.boxes.push_back(batchBox);
+}
+
+/// The tiles that differ from the last frame, joined into rectangles: runs along a row, and runs
+/// of the same width in the rows above one another.
+std::vector<Rect> Renderer::changedParts() const {
+    const Pixels tiles = (kept_.size + kTile - 1) / kTile;
+    const auto isChanged = [&](int x, int y) {
+        const std::size_t tile = tileAt(tiles, x, y);
+        return kept_.tiles.empty() || kept_.tiles[tile] != kept_.next[tile];
+    };
+    std::vector<Rect> parts;
+    std::vector<std::size_t> below;  // The parts that reach the row below this one.
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<std::size_t> here;
+        for (int x = 0; x < tiles.x;) {
+            if (!isChanged(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tiles.x && isChanged(x, y)) ++x;
+            const Rect run{Vec2{start, y} * float{kTile}, Vec2{x - start, 1} * float{kTile}};
+            const auto same = std::ranges::find_if(below, [&](std::size_t part) {
+                return parts[part].origin.x == run.origin.x && parts[part].size.x == run.size.x;
+            });
+            if (same != below.end()) {
+                parts[*same].size.y += kTile;
+                here.push_back(*same);
+            } else {
+                parts.push_back(run);
+                here.push_back(parts.size() - 1);
+            }
+        }
+        below = std::move(here);
+    }
+    for (Rect& part : parts)
+        part = Rect::between(part.origin, glm::min(part.far(), Vec2{kept_.size}));
+    return parts;
+}
+
+float Renderer::endChanges() {
+    flush();
+    kept_.isRecording = false;
+    const std::vector<Rect> parts = changedParts();
+    kept_.tiles.swap(kept_.next);
+
+    // Held past the frame, its batches would keep the last screen's pictures from being let go.
+    const std::vector<Batch> batches = std::exchange(kept_.batches, {});
+    const std::vector<Rect> boxes = std::exchange(kept_.boxes, {});
+    if (parts.empty()) return 0;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    float drawn = 0;
+    for (const Rect& part : parts) {
+        const Pixels origin = part.origin;
+        const Pixels size = part.size;
+        glScissor(origin.x, origin.y, size.x, size.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (boxes[i].meets(part)) submit(batches[i]);
+        }
+        drawn += part.size.x * part.size.y;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    drawInto(nullptr);
+    return drawn / static_cast<float>(kept_.size.x * kept_.size.y);
+}
+
+void Renderer::showKept() {
+    flush();
+    // A driver of OpenGL ES 3 can copy it as it is, where drawing it would shade every pixel.
+    if (canBlit_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surfaceFramebuffer_);
+        glBlitFramebuffer(0, 0, kept_.size.x, kept_.size.y, 0, 0, kept_.size.x, kept_.size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        drawInto(nullptr);
+        return;
+    }
+    const Vec2 size = kept_.size;
+    const auto corner = [size](Vec2 at) { return Vertex{at * size, at, Pixel{255}}; };
+    const std::array<Vertex, 6> quad{corner({0, 0}), corner({1, 0}), corner({1, 1}),
+                                     corner({0, 0}), corner({1, 1}), corner({0, 1})};
+    glBindFramebuffer(GL_FRAMEBUFFER, surfaceFramebuffer_);
+    glViewport(0, 0, kept_.size.x, kept_.size.y);
+    glUniform4f(projection_, 2 / size.x, 2 / size.y, -1, -1);
+    glBindTexture(GL_TEXTURE_2D, kept_.texture);
+    glDisable(GL_BLEND);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &quad[0].position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &quad[0].uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &quad[0].color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    ++drawCalls_;
+    drawInto(nullptr);
+}
+
+Image Renderer::readKept() {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    Image image = readViewport();
+    drawInto(nullptr);
     return image;
 }
 

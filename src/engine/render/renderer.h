@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,25 @@ public:
     /// Clears the surface and stretches the canvas over `viewport`.
     void beginFrame(const Rect& viewport);
 
+    /// Like `beginFrame`, for a frame that goes into a picture of the surface's size, which is
+    /// kept from one frame to the next. Only where the frame differs from the one drawn there
+    /// before is it drawn: the surface is cut into tiles, and a tile is drawn again where the quads
+    /// that reach it, their pictures, places, colours, blending and order, are not all as they
+    /// were.
+    void beginChanges(const Rect& viewport, Pixels surface);
+
+    /// Draws what differs, and gives the share of the surface that it drew: 0 where nothing did.
+    float endChanges();
+
+    /// The next frame is drawn whole.
+    void forgetKept() { kept_.tiles.clear(); }
+
+    /// Puts the kept picture on the surface, all of it.
+    void showKept();
+
+    /// What the viewport of the kept picture holds now.
+    Image readKept();
+
     /// Draws the part `region` of a texture, in pixels from its bottom left, where `transform`
     /// puts those pixels.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& region,
@@ -79,6 +99,27 @@ private:
     /// Null is the surface. Gives back where drawing went before.
     Canvas* drawInto(Canvas* canvas);
     void submit(const Batch& batch);
+    Image readViewport();
+
+    /// What a frame drawn by changes is made of, and the picture that it goes into.
+    struct Kept {
+        Pixels size;
+        unsigned context = 0;
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        std::vector<std::uint64_t> tiles;  // Of the last frame drawn here; none before the first.
+
+        bool isRecording = false;
+        std::vector<Batch> batches;  // Of the frame being drawn, in order.
+        std::vector<Rect> boxes;     // The batches' boxes on the surface.
+        std::vector<std::uint64_t> next;
+
+        void prepare(Pixels surface);
+        ~Kept();
+    };
+    void record(const Batch& batch);
+    std::vector<Rect> changedParts() const;
+    Kept kept_;
 
     Batch batch_;
     Canvas* canvas_ = nullptr;
@@ -87,6 +128,7 @@ private:
     unsigned program_ = 0;
     int projection_ = 0;
     int drawCalls_ = 0;
+    bool canBlit_ = false;
 };
 
 Renderer& renderer();

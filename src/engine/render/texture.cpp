@@ -44,8 +44,23 @@ void crop(Image& image, const Rect& box) {
 
 }  // namespace
 
+unsigned newGlTexture(Filter filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint sampling = filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
 Texture::Texture(std::string name, Pixels size, Source source)
-    : name_(std::move(name)), size_(size), source_(std::move(source)) {}
+    : name_(std::move(name)), size_(size), source_(std::move(source)) {
+    static std::uint64_t made = 0;
+    serial_ = ++made;
+}
 
 Texture::~Texture() {
     if (glName_ != 0 && context_ == Renderer::context()) glDeleteTextures(1, &glName_);
@@ -70,12 +85,7 @@ unsigned Texture::prepare() {
     keptBox_ = isCanvas_ || inkedBox_.empty() ? Rect{{}, image.size} : inkedBox_;
     crop(image, keptBox_);
 
-    glGenTextures(1, &glName_);
-    glBindTexture(GL_TEXTURE_2D, glName_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glName_ = newGlTexture(Filter::Smooth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.x, image.size.y, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
     return glName_;

@@ -2,11 +2,13 @@
 // for what it shows, and made again from its source when the GL context has been lost.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -38,6 +40,10 @@ public:
     /// never asked, and a screen is built without it.
     bool isClearAt(Vec2 pixel);
 
+    /// Tells this texture's pictures apart from those of every other, and from what this one
+    /// showed before it was drawn into: the same key, the same picture.
+    std::pair<std::uint64_t, std::uint64_t> pictureKey() const { return {serial_, drawnInto_}; }
+
     /// From those pixels to texture coordinates. A picture's clear margins are not kept.
     Vec2 uvOf(Vec2 pixel) const {
         const Vec2 fraction = (pixel - keptBox_.origin) / keptBox_.size;
@@ -62,7 +68,14 @@ private:
     bool isOpaque_ = false;
     bool isCanvas_ = false;
     std::optional<Ink> ink_;
+    std::uint64_t serial_;
+    std::uint64_t drawnInto_ = 0;
 };
+
+enum class Filter { Smooth, PixelForPixel };
+
+/// A new GL texture, clamped at its edges and bound, without pixels yet.
+unsigned newGlTexture(Filter filter);
 
 class TextureCache {
 public:

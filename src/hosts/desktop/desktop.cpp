@@ -126,9 +126,15 @@ void Desktop::run() {
     }
 }
 
+/// Only what has changed is drawn, and a frame in which nothing has is not shown: a child looks far
+/// longer than she touches, and a machine without a graphics card need not fill the window anew.
 void Desktop::showFrame() {
-    engine_.setViewport(letterbox(window_.pixelSize()));
-    engine_.runFrame(std::chrono::steady_clock::now());
+    const Pixels window = window_.pixelSize();
+    engine_.setSurfaceSize(window);
+    engine_.setViewport(letterbox(window));
+    engine_.stepTo(std::chrono::steady_clock::now());
+    if (engine_.drawChanges() == 0) return;
+    engine_.showKept();
     SDL_GL_SwapWindow(window_.sdl());
 }
 
@@ -139,6 +145,13 @@ void Desktop::handle(const SDL_Event& event) {
         if (event.key.keysym.sym == SDLK_ESCAPE) director().input().pressBack();
         if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
     } else if (event.type == SDL_WINDOWEVENT) {
+        // The window may have lost what it showed, or be of another size: all is drawn again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            engine_.forgetKept();
+        }
         const bool isMinimised = SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_MINIMIZED;
         if (isMinimised == director().isPaused()) return;
         isMinimised ? game_.enterBackground() : game_.enterForeground();

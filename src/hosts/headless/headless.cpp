@@ -136,6 +136,8 @@ Image Headless::shot() {
     return renderer().readFrame();
 }
 
+Image Headless::keptFrame() { return renderer().readKept(); }
+
 void Headless::loseContext() {
     offscreenWindow().replaceContext();
     engine_.surfaceCreated(kCanvas);

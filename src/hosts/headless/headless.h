@@ -68,6 +68,16 @@ public:
     void monkey(double seconds, Mishaps mishaps = Mishaps::None);
 
     void draw() { engine_.draw(); }
+
+    /// As the desktop draws: only what has changed, into a picture that is kept. The share of the
+    /// window drawn.
+    float drawChanges() { return engine_.drawChanges(); }
+    Image keptFrame();
+    void forgetKept() { engine_.forgetKept(); }
+    void showKept() { engine_.showKept(); }
+
+    /// Stretches the canvas over this part of the window alone, as a window of another shape does.
+    void setViewport(const Rect& pixels) { engine_.setViewport(pixels); }
     Image shot();
 
     /// As when a phone takes the GL context away.
