@@ -165,6 +165,7 @@ void Desktop::handle(const SDL_Event& event) {
 void Desktop::toggleFullscreen() {
     const bool isFullscreen = SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window_.sdl(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    engine_.forgetKept();  // The window may keep its size, and its pixels still be new.
 }
 
 void Desktop::call(const HostMethod& method, const std::optional<std::string>& argument) {
