@@ -1,6 +1,6 @@
 // The desktop draws only what has changed since the last frame, into a picture that it keeps.
-// Played by touch through every level, each frame drawn so must be the frame drawn whole, to the
-// byte.
+// Played by touch through every level, every frame is drawn so, and one in ten must be the frame
+// drawn whole, to the byte.
 
 #include <ranges>
 
