@@ -174,8 +174,7 @@ void Level_screen::onTouchEnded(Touches /*touches*/) {
 void Level_screen::onOtherTouchEnded(Touches touches) {
     const auto landed = scrollWhenLanded.extract(touches.front().finger);
     if (isMultiLanguagePopupOpen || landed.empty()) return;
-    if (landed.mapped() != scrollLayer->position.y) return;
-    if (glm::distance(touch_point, landingPoint()) >= kLongestTap) return;
+    if (landed.mapped() != scrollLayer->position.y || isDrag()) return;
     pressWhatIsTapped();
 }
 

@@ -102,9 +102,6 @@ protected:
     /// where it landed. Until then nothing rides above the finger, and its release is a tap.
     bool isDrag() const { return handled_.hasTravelled; }
 
-    /// Where the finger of the touch being handled landed, in the screen's own space.
-    Vec2 landingPoint() const { return fromCanvas(handled_.landedAt); }
-
     /// A finger that travels this far from where it landed drags; one that does not, taps.
     static constexpr float kLongestTap = 10;
 
