@@ -259,7 +259,7 @@ TEST(OneVoice, ARefusalGivesWayToTheLineThatSaysWhatToDo) {
     const Case cases[]{
         {"View3_Bag_Pack", 1.05,
          [](Game& game) {
-             game.tap({670, 185});
+             game.drag({670, 185}, {670, 215}, 0.1);
          }},
         {"View1_Bag", 1.3,
          [](Game& game) {

@@ -147,35 +147,37 @@ void Level_screen::Show_More_Btn() {
 }
 
 void Level_screen::onTouchBegan(Touches touches) {
-    // The map follows one finger, the first.
-    if (anotherFingerLeads()) {
-        scrollWhenLanded[touches.front().finger] = scrollLayer->position.y;
-        return;
-    }
-    touchStart = touch_point;
-    dragOffset = scrollLayer->position.y - touchStart.y;
+    // A scroll whose finger the system took away has ended with it.
+    if (!anotherFingerLeads()) dragOffset.reset();
+    scrolledWhenLanded[touches.front().finger] = scrolled;
+}
+
+/// Whichever finger drags first scrolls the map, and a hand that rests on it leaves it free.
+void Level_screen::onDragBegan(Touches /*touches*/) {
+    if (!isMultiLanguagePopupOpen) dragOffset = scrollLayer->position.y - touch_point.y;
 }
 
 void Level_screen::onTouchMoved(Touches /*touches*/) {
-    if (!dragOffset) return;
+    // A finger that was already down when the pop-up opened moves nothing behind it.
+    if (!dragOffset || isMultiLanguagePopupOpen) return;
     const float y = *dragOffset + touch_point.y;
-    scrollLayer->position.y = y > 512 ? 515 : std::max(y, kTopEnd);
+    const float was = std::exchange(scrollLayer->position.y, y > 512 ? 515 : std::max(y, kTopEnd));
+    scrolled += std::abs(scrollLayer->position.y - was);
 }
 
-void Level_screen::onTouchEnded(Touches /*touches*/) {
-    // A finger that was already down when the pop-up opened still ends here.
-    if (isMultiLanguagePopupOpen) return;
-    if (glm::distance(touch_point, touchStart) >= kLongestTap) return;
-    pressWhatIsTapped();
+void Level_screen::onTouchEnded(Touches touches) {
+    dragOffset.reset();
+    pressIfTapped(touches.front());
 }
 
-/// A resting thumb blocks nothing: another hand's tap presses what it lands on, unless the map has
-/// moved under it meanwhile.
-void Level_screen::onOtherTouchEnded(Touches touches) {
-    const auto landed = scrollWhenLanded.extract(touches.front().finger);
-    if (isMultiLanguagePopupOpen || landed.empty()) return;
-    if (landed.mapped() != scrollLayer->position.y || isDrag()) return;
-    pressWhatIsTapped();
+void Level_screen::onOtherTouchEnded(Touches touches) { pressIfTapped(touches.front()); }
+
+/// One rule for every finger: a tap presses what it lands on, unless a finger has scrolled the map
+/// under it meanwhile. A finger that went `kLongestTap` away taps nothing, though it came back.
+void Level_screen::pressIfTapped(const Touch& lifted) {
+    const auto landed = scrolledWhenLanded.extract(lifted.finger);
+    if (isMultiLanguagePopupOpen || landed.empty() || isDrag()) return;
+    if (landed.mapped() == scrolled) pressWhatIsTapped();
 }
 
 void Level_screen::pressWhatIsTapped() {

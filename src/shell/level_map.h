@@ -23,9 +23,12 @@ private:
     void Navigation();
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     void onOtherTouchEnded(Touches touches) override;
+    bool isCarrying() const override { return dragOffset.has_value(); }
+    void pressIfTapped(const Touch& lifted);
     void pressWhatIsTapped();
     void backKeyPressed() override;
     void pressBack();
@@ -37,10 +40,10 @@ private:
     std::array<Sprite*, 9> levelPictures{};
     Sprite* backButton = nullptr;
     Sprite* languageButton = nullptr;
-    Node* lvl_lang = nullptr;  // The pop-up, while `isMultiLanguagePopupOpen`.
-    Vec2 touchStart;
-    std::optional<float> dragOffset;  // None for a finger that came down before touch was on.
-    std::map<std::int64_t, float> scrollWhenLanded;  // Of each finger that does not drive it.
+    Node* lvl_lang = nullptr;         // The pop-up, while `isMultiLanguagePopupOpen`.
+    std::optional<float> dragOffset;  // While a finger scrolls the map.
+    float scrolled = 0;               // By fingers, in all: the glide at the start is not counted.
+    std::map<std::int64_t, float> scrolledWhenLanded;  // Of each finger that is down.
 };
 
 }  // namespace zv

@@ -110,11 +110,13 @@ void Screen::touchesBegan(Touches touches) {
     fingers_.push_back(handled_);
 }
 
-std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
-    // Two fingers that land within a quarter of a second of each other land together.
-    constexpr std::uint64_t kTogetherSteps = 15;
+bool Screen::Finger::landedWith(const Finger& other) const {
     static_assert(Director::kStepSeconds == 1.0 / 60);
+    return std::max(landingStep, other.landingStep) - std::min(landingStep, other.landingStep) <=
+           kTogetherSteps;
+}
 
+std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
     const auto touchOf = [touches](const Finger& finger) {
         return *std::ranges::find(touches, finger.id, &Touch::finger);
     };
@@ -133,8 +135,14 @@ void Screen::touchesMoved(Touches touches) {
         return std::ranges::none_of(touches,
                                     [&](const Touch& touch) { return touch.finger == finger.id; });
     });
-    for (Finger& finger : fingers_)
+    std::vector<std::int64_t> startingDrags;
+    for (Finger& finger : fingers_) {
+        const bool wasDrag = finger.hasTravelled;
         finger.travelTo(std::ranges::find(touches, finger.id, &Touch::finger)->location);
+        if (finger.hasTravelled && !wasDrag) startingDrags.push_back(finger.id);
+    }
+    for (const std::int64_t id : startingDrags)
+        beginDrag(*std::ranges::find(fingers_, id, &Finger::id), touches);
 
     const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
     if (leader == fingers_.end()) return;
@@ -146,6 +154,30 @@ void Screen::touchesMoved(Touches touches) {
     handled_ = *leader;
     touch_point = fromCanvas(gesture.front().location);
     onTouchMoved(gesture);
+}
+
+void Screen::beginDrag(Finger& finger, Touches touches) {
+    if (isCarrying()) return;
+    const Finger leader = handled_;
+    const Vec2 leaderPoint = touch_point;
+
+    // Where fingers pinch, one that has not moved may take what it landed on when another that
+    // landed with it spreads away from it.
+    std::vector<Finger*> takers{&finger};
+    for (Finger& other : fingers_) {
+        if (takesPinches && !other.hasTravelled && other.landedWith(finger))
+            takers.push_back(&other);
+    }
+    for (Finger* taker : takers) {
+        handled_ = *taker;
+        touch_point = fromCanvas(taker->landedAt);
+        onDragBegan({&*std::ranges::find(touches, taker->id, &Touch::finger), 1});
+        if (!isCarrying()) continue;
+        for (Finger& other : fingers_) other.leads = &other == taker;
+        return;
+    }
+    handled_ = leader;
+    touch_point = leaderPoint;
 }
 
 void Screen::touchesEnded(Touches touches) {

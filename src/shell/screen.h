@@ -82,6 +82,12 @@ protected:
     // carries stays with the leader.
     virtual void onTouchBegan(Touches /*touches*/) {}
     virtual void onTouchMoved(Touches /*touches*/) {}
+
+    /// A finger has travelled `kLongestTap` from where it landed, while nothing is carried: it may
+    /// take what it landed on, and `touch_point` is where that was. A thing moves only with a drag,
+    /// so a quick tap, or a hand that rests, lifts, holds and refuses nothing. The finger leads if
+    /// it takes something, and its move to where it is now follows at once.
+    virtual void onDragBegan(Touches /*touches*/) {}
     virtual void onTouchEnded(Touches /*touches*/) {}
 
     /// The lift of a finger that does not lead, for a screen where each finger holds its own.
@@ -90,8 +96,7 @@ protected:
     /// Whether something that the child took goes with the leading finger. The finger that takes
     /// a thing leads for as long as the thing follows it. Once it is placed, used up or sent home,
     /// that finger rests on nothing, as one that only tapped a toy or a button does, and the next
-    /// finger that takes a thing leads. While a thing is carried, a finger that lands takes
-    /// nothing.
+    /// finger that takes a thing leads. While a thing is carried, no other finger takes anything.
     virtual bool isCarrying() const { return false; }
 
     /// In `onTouchBegan`: whether another finger leads, which this one follows unless it takes
@@ -141,10 +146,14 @@ private:
         bool hasTravelled = false;  // `kLongestTap` from where it landed, at some time.
 
         void travelTo(Vec2 location);
+        bool landedWith(const Finger& other) const;
     };
+    /// Two fingers that land within a quarter of a second of each other land together.
+    static constexpr std::uint64_t kTogetherSteps = 15;
     std::vector<Finger> fingers_;
     Finger handled_;  // The finger of the touch being handled.
     void forgetLiftedFingers();
+    void beginDrag(Finger& finger, Touches touches);
     std::vector<Touch> gestureOf(Touches touches, const Finger& leader) const;
     std::size_t seenAmong(std::span<const Node* const> touched);
 

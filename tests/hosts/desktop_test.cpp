@@ -27,7 +27,7 @@ struct Fingers : Layer {
 
 using OnTheDesktop = Stage;
 
-TEST_F(OnTheDesktop, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
+TEST_F(OnTheDesktop, EveryFingerCountsAndTheMouseTwistsOnlyOnceTheGameAsks) {
     Fingers* fingers = layer->add(std::make_shared<Fingers>());
     fingers->touchEnabled = true;
     Pointer pointer{director().input(), [](Vec2 place) { return place * kCanvas; }};
@@ -39,15 +39,24 @@ TEST_F(OnTheDesktop, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
             event.button.x = x;
             event.button.button = SDL_BUTTON_LEFT;
         }
+        if (type == SDL_FINGERDOWN || type == SDL_FINGERUP) event.tfinger.fingerId = x;
         pointer.handle(event, kCanvas);
         game.step();
     };
 
+    // Before any screen asks for more fingers, a hand that rests leaves the other free.
+    send(SDL_FINGERDOWN, 7);
+    send(SDL_FINGERDOWN, 8);
+    send(SDL_MOUSEBUTTONDOWN, 500);
+    EXPECT_EQ(fingers->down, 3);
+    send(SDL_FINGERUP, 7);
+    send(SDL_FINGERUP, 8);
+    send(SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(fingers->down, 0);
+
     SDL_SetModState(KMOD_LCTRL);
     send(SDL_MOUSEBUTTONDOWN, 500);
-    send(SDL_FINGERDOWN);
     EXPECT_EQ(fingers->down, 1);
-    send(SDL_FINGERUP);
     send(SDL_MOUSEBUTTONUP);
 
     pointer.multiTouch = true;

@@ -194,28 +194,47 @@ struct LevelMap : Test {
     bool hasOpenedALevel() const { return game.timesHeard("particle 1.mp3") > 0; }
 };
 
-TEST_F(LevelMap, OnlyTheFirstFingerScrollsOrOpensALevel) {
+// Whichever finger drags scrolls the map while another rests, and every finger taps by one rule:
+// a finger that travelled, or under which the map has scrolled, opens nothing.
+TEST_F(LevelMap, WhicheverFingerDragsScrollsItAndOnlyAStillFingerOnAStillMapTaps) {
     const Vec2 levelOne = game.where("Level1_Bg.png");
     const float start = scroll();
-    game.down(kRoad, 0);
-    game.down(levelOne, 1);
-    game.move(kRoad - Vec2{0, 5}, 0);
-    EXPECT_EQ(scroll(), start - 5);
+
+    game.down(levelOne, 0);  // A thumb that rests on level 1.
+    game.down(kFurtherUpTheRoad, 1);
+    game.slide(kFurtherUpTheRoad - Vec2{0, 100}, 0.2, 1);
+    EXPECT_EQ(scroll(), start - 100);
     game.up(1);
     game.up(0);
     game.wait(1.5);
-    EXPECT_FALSE(hasOpenedALevel());
+    EXPECT_FALSE(hasOpenedALevel()) << "the map moved under the thumb";
 
-    // One finger rests while another drags: the map stays with the first.
-    game.down(kRoad, 0);
-    game.down(kFurtherUpTheRoad, 1);
-    game.slide(kFurtherUpTheRoad - Vec2{0, 100}, 0.2, 1);
-    EXPECT_EQ(scroll(), start - 5);
-    game.slide(kRoad - Vec2{0, 20}, 0.2, 0);
-    EXPECT_EQ(scroll(), start - 25);
-    game.up(1);
-    game.up(0);
-    EXPECT_FALSE(hasOpenedALevel());
+    // Away and nearly back again: the first finger, and another hand's beside a resting thumb.
+    for (const int finger : {0, 1}) {
+        SCOPED_TRACE(finger);
+        const float before = scroll();
+        const Vec2 onLevel = game.where("Level1_Bg.png");
+        if (finger == 1) game.down(kRoad, 0);
+        game.down(onLevel, finger);
+        game.slide(onLevel - Vec2{0, 40}, 0.2, finger);
+        EXPECT_EQ(scroll(), before - 40);
+        game.slide(onLevel - Vec2{0, 3}, 0.2, finger);
+        game.up(finger);
+        if (finger == 1) game.up(0);
+        game.wait(1.5);
+        EXPECT_FALSE(hasOpenedALevel());
+    }
+
+    // Neither a scroll under way nor one that starts moves the map behind the pop-up.
+    game.down(kRoad, 1);
+    game.slide(kRoad - Vec2{0, 20}, 0.2, 1);
+    game.down(kFurtherUpTheRoad, 2);
+    game.tap(kLanguageButton);
+    ASSERT_THAT(game.all<LanguageSelection>(), SizeIs(1));
+    const float behind = scroll();
+    game.slide(kRoad - Vec2{0, 80}, 0.2, 1);
+    game.slide(kFurtherUpTheRoad - Vec2{0, 80}, 0.2, 2);
+    EXPECT_EQ(scroll(), behind);
 }
 
 TEST_F(LevelMap, AScrollThatEndsOnAButtonPressesNothingAndATapDoes) {

@@ -3,8 +3,8 @@
 
 #include "engine/engine.h"
 #include "engine/platform/host.h"
-#include "hosts/desktop/pointer.h"
 #include "hosts/window/gl_window.h"
+#include "hosts/window/pointer.h"
 #include "shell/zandorvy.h"
 
 namespace zv {

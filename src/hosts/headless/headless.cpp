@@ -32,6 +32,10 @@ Folders prepare(const HeadlessOptions& options, std::optional<TemporaryFolder>& 
             temporary ? temporary->path() : options.dataFolder};
 }
 
+/// Fingers are told to the pointer as fractions of this, on the canvas whatever part of the window
+/// is drawn on. A power of two divides exactly, so a point reaches the game as the test gave it.
+constexpr float kFingerScale = 1024;
+
 long stepsIn(double seconds) { return std::lround(seconds / Director::kStepSeconds); }
 
 }  // namespace
@@ -39,7 +43,8 @@ long stepsIn(double seconds) { return std::lround(seconds / Director::kStepSecon
 Headless::Headless(HeadlessOptions options)
     : options_(std::move(options)),
       game_(levelTable()),
-      engine_(*this, game_, prepare(options_, temporary_)) {
+      engine_(*this, game_, prepare(options_, temporary_)),
+      pointer_(director().input(), [](Vec2 place) { return place * kFingerScale; }) {
     engine_.surfaceCreated(kCanvas);
 }
 
@@ -57,20 +62,27 @@ void Headless::wait(double seconds) {
     for (long steps = stepsIn(seconds); steps > 0; --steps) step();
 }
 
-void Headless::down(Vec2 at, int finger) {
-    director().input().down(finger, fingers_[finger] = at);
+void Headless::touch(Uint32 type, int finger) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = fingers_[finger].x / kFingerScale;
+    event.tfinger.y = fingers_[finger].y / kFingerScale;
+    pointer_.handle(event, kCanvas);
     step();
+}
+
+void Headless::down(Vec2 at, int finger) {
+    fingers_[finger] = at;
+    touch(SDL_FINGERDOWN, finger);
 }
 
 void Headless::move(Vec2 to, int finger) {
-    director().input().move(finger, fingers_[finger] = to);
-    step();
+    fingers_[finger] = to;
+    touch(SDL_FINGERMOTION, finger);
 }
 
-void Headless::up(int finger) {
-    director().input().up(finger);
-    step();
-}
+void Headless::up(int finger) { touch(SDL_FINGERUP, finger); }
 
 void Headless::cancel(int finger) {
     director().input().cancel(finger);

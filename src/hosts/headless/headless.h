@@ -11,6 +11,7 @@
 #include "engine/platform/host.h"
 #include "engine/render/image.h"
 #include "hosts/headless/temporary_folder.h"
+#include "hosts/window/pointer.h"
 #include "levels/catalogue.h"
 
 namespace zv {
@@ -42,10 +43,12 @@ public:
     void step();
     void wait(double seconds);
 
-    // One event, then one step.
+    // One event, then one step. Fingers reach the game as a touch screen's do on the desktop: as
+    // SDL's events, through its `Pointer`.
     void down(Vec2 at, int finger = 0);
     void move(Vec2 to, int finger = 0);
     void up(int finger = 0);
+    /// As a phone's system does, which SDL has no event for.
     void cancel(int finger = 0);
     void back();
 
@@ -90,12 +93,15 @@ private:
     void messageBox(const std::string& title, const std::string& text) override;
     std::string setting(const char* name) override { return options_.settings[name]; }
 
+    void touch(Uint32 type, int finger);
+
     HeadlessOptions options_;
     std::map<int, Vec2> fingers_;
     std::uint64_t steps_ = 0;
     std::optional<TemporaryFolder> temporary_;  ///< Only if no data folder is given.
     Zandorvy game_;
     Engine engine_;
+    Pointer pointer_;
 };
 
 }  // namespace zv

@@ -38,6 +38,7 @@ private:
     void Navigate();
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selectedTag != 0; }

@@ -81,13 +81,14 @@ void View3_Bag_Pack::Start_Sound() { audio().play("IT'S TIME TO PACK THE BAG NOW
 
 void View3_Bag_Pack::onTouchBegan(Touches /*touches*/) {
     playWithToys();
-    const auto isOut = [](const Thing& thing) { return !thing.isPacked(); };
-    if (const Thing* seen = seenUnderFinger(things, &Thing::object_outside, isOut);
-        seen && !is_dragging) {
-        pickUp(static_cast<int>(seen - things.data()));
-    }
     if (pack_stage == Stage::Packed && isTouched(hint->ringSprite)) return closeBag();
     if (isTouched(next_button)) pressNext();
+}
+
+void View3_Bag_Pack::onDragBegan(Touches /*touches*/) {
+    const auto isOut = [](const Thing& thing) { return !thing.isPacked(); };
+    if (const Thing* seen = seenUnderFinger(things, &Thing::object_outside, isOut))
+        pickUp(static_cast<int>(seen - things.data()));
 }
 
 void View3_Bag_Pack::onTouchMoved(Touches /*touches*/) {

@@ -116,14 +116,16 @@ Sprite* Drawing_view::addArrow(const char* picture, Vec2 at, int tag) {
 void Drawing_view::Start_Sound() { audio().play("TIME DO SOME PAINTING AND COLORING .mp3"); }
 
 void Drawing_view::onTouchBegan(Touches /*touches*/) {
-    if (!isGrowingIn() && isTouched(brush)) brush_held = true;
-
     if (isPressed(next_arrow) && next_arrow->runningActions() <= 1) {
         next_arrow->stopActions();
         turnPage(*next_arrow, +1);
     } else if (isPressed(prev_arrow) && prev_arrow->runningActions() == 0) {
         turnPage(*prev_arrow, -1);
     }
+}
+
+void Drawing_view::onDragBegan(Touches /*touches*/) {
+    if (!isGrowingIn() && isTouched(brush)) brush_held = true;
 }
 
 void Drawing_view::onTouchMoved(Touches touches) {

@@ -80,9 +80,8 @@ void View1_Bag::Show_Hand_Animation() {
     pointing_hand->run(forever(moveTo(0.8f, {630, 100}), moveTo(0.8f, {608, 124})));
 }
 
-void View1_Bag::onTouchBegan(Touches /*touches*/) {
+void View1_Bag::onDragBegan(Touches /*touches*/) {
     if (level_stage == Stage::BoxWaiting && isTouched(compass_box)) return takeBox();
-    if (selected_pen) return;
     for (Pen& pen : pens) {
         if (!pen.pen_placed && isTouched(pen.img_pen)) return takePen(pen);
     }

@@ -25,7 +25,7 @@ private:
     void Start_Sound();
     void Show_Hand_Animation();
 
-    void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_pen || level_stage == Stage::BoxHeld; }

@@ -36,6 +36,10 @@ void View3_Bag_Decoration::onTouchBegan(Touches touches) {
     if (nextArrow->visible && isTouched(nextArrow)) pressNext();
 }
 
+void View3_Bag_Decoration::onDragBegan(Touches /*touches*/) {
+    if (const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite)) pick(*seen->sprite);
+}
+
 void View3_Bag_Decoration::onTouchMoved(Touches touches) {
     // One finger lifts the sticker above it only once its touch is a drag, and a tap leaves it.
     Sprite* sticker = selectedSticker();
@@ -58,12 +62,8 @@ void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
 
 bool View3_Bag_Decoration::pickOrDeleteNearCross() {
     for (const auto& [sprite, cross] : stickers) {
-        // Of this one and those older, which alone can hold the finger now, the one it sees.
-        // While one is held, a finger that lands on another may pinch the one held.
-        if (isTouched(sprite)) {
-            if (selectedTag == 0) pick(*seenUnderFinger(stickers, &Sticker::sprite)->sprite);
-            return true;
-        }
+        // A finger on a sticker is there to take it, or to pinch the one held.
+        if (isTouched(sprite)) return true;
         const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
         const Rect reach = Rect::around(crossCentre + kCrossReachOffset, kCrossReach);
         if (cross->visible && reach.holds(touch_point)) {

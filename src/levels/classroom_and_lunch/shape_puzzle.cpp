@@ -85,8 +85,9 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
         playClick();
         next_button->run(sequence(squash(0.35f), delay(0.4f), call([this] { Navigate(); })));
     }
+}
 
-    if (selected_piece) return;
+void View4_Shape_Puzzle::onDragBegan(Touches /*touches*/) {
     const auto isFree = [](const Piece& piece) { return !piece.placed; };
     if (Piece* piece = seenUnderFinger(pieces, &Piece::sprite, isFree)) {
         playClick();
@@ -95,8 +96,7 @@ void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {
-    // It rides above the finger only once the touch is a drag: a tap leaves it where it waits.
-    if (!selected_piece || !isDrag()) return;
+    if (!selected_piece) return;
 
     Sprite& held = *selected_piece->sprite;
     held.position = touch_point + kAboveFinger;

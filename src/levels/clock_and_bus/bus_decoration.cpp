@@ -102,7 +102,6 @@ void Bus_Decoration::onTouchBegan(Touches /*touches*/) {
     } else {
         chooseThumb();
     }
-    pickSticker();
     if (isDecorated() && !std::exchange(isDoneOffered, true)) offerDone();
 
     if (panel_state != Page::Categories && takesPress(back_button)) {
@@ -213,8 +212,7 @@ void Bus_Decoration::addSticker(int number) {
 
 /// The sticker that the child sees under the finger, or where none shows there, the newest whose
 /// box holds it.
-void Bus_Decoration::pickSticker() {
-    if (selected_sticker_tag != 0) return;  // A finger that lands may pinch the one held.
+void Bus_Decoration::onDragBegan(Touches /*touches*/) {
     std::vector<Node*> newestFirst;
     for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag)
         newestFirst.push_back(bus_layer->childByTag(stickerTag));

@@ -25,6 +25,7 @@ private:
     Thumbs addThumbs(std::string_view set);
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_sticker_tag != 0; }
@@ -41,7 +42,6 @@ private:
     void fitWheels(int number);
     void addSticker(int number);
 
-    void pickSticker();
     void dragSticker(Node& sticker);
     void throwAway(Node& sticker);
     void Dustbin_Come();

@@ -84,9 +84,11 @@ void View5_Bus_Innerview::addTools() {
 }
 
 void View5_Bus_Innerview::onTouchBegan(Touches /*touches*/) {
-    if (phase_count == Phase::Garbage) return tapGarbage();
-    if (held_item != Held::Nothing) return;  // A second finger takes nothing from the first.
+    if (phase_count == Phase::Garbage) tapGarbage();
+}
 
+void View5_Bus_Innerview::onDragBegan(Touches /*touches*/) {
+    if (phase_count == Phase::Garbage) return;
     if (grabs(vacuum)) {
         held_item = Held::Vacuum;
         vacuum_sound_id.play("vaccume cleaner.mp3");

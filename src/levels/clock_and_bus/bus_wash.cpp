@@ -132,9 +132,11 @@ void View5_Bus_cleaning::onTouchBegan(Touches touches) {
     if (dueTool == Tool::None) {
         shutter_touch_point = shutter_layer->fromCanvas(touches.front().location);
         if (shutter_button->box().holds(shutter_touch_point)) raiseShutter();
-    } else if (held_tool == Tool::None && isTouched(&tool(dueTool))) {
-        grab();
     }
+}
+
+void View5_Bus_cleaning::onDragBegan(Touches /*touches*/) {
+    if (dueTool != Tool::None && isTouched(&tool(dueTool))) grab();
 }
 
 void View5_Bus_cleaning::onTouchMoved(Touches /*touches*/) {

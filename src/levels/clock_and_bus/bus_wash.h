@@ -31,6 +31,7 @@ private:
     void addFoamAndWater();
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return held_tool != Tool::None; }

@@ -135,8 +135,10 @@ void View2_Clock::Clock_hand_Effect() {
 }
 
 void View2_Clock::onTouchBegan(Touches /*touches*/) {
-    if (heldPart || heldDigit) return;
+    if (isArrowWaiting && isTouched(next_arrow)) pressNextArrow();
+}
 
+void View2_Clock::onDragBegan(Touches /*touches*/) {
     for (Part& part : parts) {
         if (!part.placed && isTouched(part.sprite)) return takePart(part);
     }
@@ -145,8 +147,7 @@ void View2_Clock::onTouchBegan(Touches /*touches*/) {
     const auto isAtRest = [](const Digit& digit) {
         return digit.wanted && digit.sprite->runningActions() == 1;
     };
-    if (Digit* digit = seenUnderFinger(digits, &Digit::sprite, isAtRest)) return takeDigit(*digit);
-    if (isArrowWaiting && isTouched(next_arrow)) pressNextArrow();
+    if (Digit* digit = seenUnderFinger(digits, &Digit::sprite, isAtRest)) takeDigit(*digit);
 }
 
 void View2_Clock::onTouchMoved(Touches /*touches*/) {

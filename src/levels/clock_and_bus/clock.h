@@ -41,6 +41,7 @@ private:
     void Clock_hand_Effect();
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return heldPart || heldDigit; }

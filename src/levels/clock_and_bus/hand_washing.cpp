@@ -128,14 +128,17 @@ void Hand_wash_view::addHints() {
 }
 
 void Hand_wash_view::onTouchBegan(Touches touches) {
+    if (step != Step::Rinsing) return;
+    // A tap that runs stays with the finger that turned it.
+    for (Tap* tap : {&tap_left, &tap_right}) {
+        if (isTouched(tap->handle) && !tap->isHeld()) turnOn(*tap, touches.front().finger);
+    }
+}
+
+void Hand_wash_view::onDragBegan(Touches /*touches*/) {
     if (step == Step::Soaping && isTouched(resting_soap)) {
         soap_held = true;
         playTap();
-    } else if (step == Step::Rinsing) {
-        // A tap that runs stays with the finger that turned it.
-        for (Tap* tap : {&tap_left, &tap_right}) {
-            if (isTouched(tap->handle) && !tap->isHeld()) turnOn(*tap, touches.front().finger);
-        }
     } else if (step == Step::Drying && isTouched(towel)) {
         towel_held = true;
         playTap();

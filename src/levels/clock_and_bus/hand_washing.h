@@ -45,6 +45,7 @@ private:
     void addHints();
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     void onOtherTouchEnded(Touches touches) override;

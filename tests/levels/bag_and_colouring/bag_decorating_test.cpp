@@ -84,7 +84,7 @@ TEST_F(BagDecorating, TheNewestStickerIsDraggedAndStaysOnTheBag) {
     const Sprite& newer = stick(2, {500, 300});
 
     game.down({510, 320});
-    EXPECT_EQ(newer.position, Vec2(500, 320));
+    EXPECT_EQ(newer.position, Vec2(500, 300)) << "a finger that has not moved takes nothing";
     for (const auto& [finger, expected] : {std::pair{Vec2{600, 200}, Vec2{600, 300}},
                                            {{800, 100}, {600, 200}},
                                            {{400, 450}, {400, 200}},
@@ -146,8 +146,8 @@ TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
 
     game.down({680, 300}, 0);
     game.down({580, 300}, 1);
-    game.move({680, 302}, 0);
-    EXPECT_NEAR(heart.rotation, -3.81, 0.01);  // atan(2 / 30), as the finger sweeps.
+    game.move({680, 312}, 0);
+    EXPECT_NEAR(heart.rotation, -21.80, 0.01);  // atan(12 / 30), as the finger sweeps.
     EXPECT_NEAR(star.rotation, -90, 0.01);
 }
 
@@ -179,6 +179,7 @@ TEST_F(BagDecorating, ASecondFingerBesideAHeldStickerLeavesTheCrossesOut) {
     const Vec2 at = stick(1, {500, 300}).position;
     game.tap(kDelete);
     game.down(at);
+    game.move(at + Vec2{0, 12});
     game.down(kBareWall, 1);
     game.up(1);
     game.up();

@@ -66,7 +66,7 @@ TEST_F(BagPacking, AThingGoesInWhileItIsStillHeld) {
     EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
 }
 
-TEST_F(BagPacking, ATouchTakesWhatItIsOnAndLettingGoSendsThatHome) {
+TEST_F(BagPacking, ATapLeavesAThingAndADragTakesItAndLettingGoSendsItHome) {
     // On the drawings, which for the pencil and the ruler are not the middles of their boxes.
     constexpr auto kOnThing = std::to_array<Vec2>({{869, 172},
                                                    kApple,
@@ -82,8 +82,14 @@ TEST_F(BagPacking, ATouchTakesWhatItIsOnAndLettingGoSendsThatHome) {
         const Sprite& thing = game.sprite(outside(number));
         const Vec2 home = thing.position;
         game.down(point);
-        EXPECT_EQ(thing.position, point + Vec2(0, 50));
-        game.move(point + Vec2{2, 2});
+        game.move(point + Vec2{3, 3});  // A tap, by the game's measure.
+        game.up();
+        EXPECT_EQ(thing.position, home);
+        EXPECT_EQ(game.timesHeard("wrong put.mp3"), number - 1);
+
+        game.down(point);
+        game.move(point + Vec2{0, 12});
+        EXPECT_EQ(thing.position, point + Vec2(0, 102));
         game.up();
         game.tap(kApple);  // Too soon: touch is off.
         game.waitForTouch();
@@ -153,9 +159,12 @@ TEST_F(BagPacking, AFingerLeftInTheBagGivesTheNextThingToTheFingerThatTakesIt) {
     ASSERT_TRUE(game.sees(inside(2)));
 
     game.wait(0.5);
+    const Vec2 home = game.sprite(outside(1)).position;
     game.down({869, 172}, 1);
     game.move({871, 173}, 1);
-    EXPECT_EQ(game.sprite(outside(1)).position, Vec2(871, 263));
+    EXPECT_EQ(game.sprite(outside(1)).position, home);
+    game.move({869, 190}, 1);
+    EXPECT_EQ(game.sprite(outside(1)).position, Vec2(869, 280));
     game.up(1);
     EXPECT_FALSE(game.sees(inside(1)));
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);

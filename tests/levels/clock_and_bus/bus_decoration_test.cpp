@@ -105,8 +105,8 @@ TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
     game.drag(game.where(dog), {400, 300}, 0.3);
     game.down({430, 300}, 0);
     game.down({330, 300}, 1);
-    game.move({430, 302}, 0);
-    EXPECT_NEAR(dog.rotation, -3.81, 0.01);  // atan(2 / 30), as the finger sweeps.
+    game.move({430, 312}, 0);
+    EXPECT_NEAR(dog.rotation, -21.80, 0.01);  // atan(12 / 30), as the finger sweeps.
     EXPECT_EQ(cat.rotation, catTurned);
 }
 

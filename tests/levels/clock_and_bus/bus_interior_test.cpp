@@ -88,7 +88,10 @@ TEST_F(BusInterior, TheTrackStaysUnderTheVacuumOnASqueezedScreen) {
 TEST_F(BusInterior, TheMotorRunsOnceAndStopsOnReleaseAndOnTheBackKey) {
     playUntilTheVacuum();
     game.down(kVacuumHead);
+    EXPECT_THAT(game.loopsPlaying(), IsEmpty()) << "a finger that has not moved holds nothing";
+    game.move(kVacuumHead + Vec2{0, 12});
     game.down(kVacuumHead, 1);
+    game.move(kVacuumHead + Vec2{12, 0}, 1);
     EXPECT_THAT(game.loopsPlaying(), ElementsAre("vaccume cleaner.mp3"));
     EXPECT_THAT(game.noted("unloop"), IsEmpty()) << "the second finger restarted the motor";
     game.up(1);
@@ -96,6 +99,7 @@ TEST_F(BusInterior, TheMotorRunsOnceAndStopsOnReleaseAndOnTheBackKey) {
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
 
     game.down(kVacuumHead);
+    game.move(kVacuumHead + Vec2{0, 12});
     game.back();
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
     game.waitForScreen("Level_screen");
@@ -129,8 +133,8 @@ TEST_F(BusInterior, AFloorThatLooksCleanIsDoneHoweverHighTheFingerStayed) {
     playUntilTheVacuum();
     game.down(kVacuumHead);
     for (const float y : {130.0f, 200.0f, 270.0f, 340.0f, 400.0f}) {
-        EXPECT_THAT(game.loopsPlaying(), Not(IsEmpty()));
         game.move({20, y});
+        EXPECT_THAT(game.loopsPlaying(), Not(IsEmpty()));
         game.slide({900, y}, 0.5);
         if (!isDusty({450, 300})) break;
     }

@@ -33,7 +33,11 @@ void Cooking::TouchActiveDelay(float seconds) {
 void Cooking::onTouchBegan(Touches /*touches*/) {
     // What is carried goes with the leading finger, and another finger would only pull it away.
     if (anotherFingerLeads() && isCarrying()) return;
-    isInKitchen() ? kitchenTouchBegan() : boardTouchBegan();
+    if (isInKitchen()) kitchenTouchBegan();
+}
+
+void Cooking::onDragBegan(Touches /*touches*/) {
+    isInKitchen() ? kitchenDragBegan() : boardDragBegan();
 }
 
 bool Cooking::isCarrying() const {

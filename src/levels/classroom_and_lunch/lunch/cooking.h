@@ -81,6 +81,7 @@ private:
     // The screen: cooking.cpp.
 
     void onTouchBegan(Touches touches) override;
+    void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     void backKeyPressed() override;
@@ -133,6 +134,7 @@ private:
     void addToastScene();
     void addBagScene();
     void kitchenTouchBegan();
+    void kitchenDragBegan();
     void kitchenTouchMoved();
     void kitchenTouchEnded();
 
@@ -176,7 +178,7 @@ private:
     void buildBoard();
     void addFillings();
     void addPacket();
-    void boardTouchBegan();
+    void boardDragBegan();
     void boardTouchMoved();
     void boardTouchEnded();
 

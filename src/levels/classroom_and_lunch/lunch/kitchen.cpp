@@ -94,10 +94,14 @@ void Cooking::addBagScene() {
 }
 
 void Cooking::kitchenTouchBegan() {
+    tapBee();
+    if (isJustComplete(lunch_bees)) offerCupcake();
+}
+
+void Cooking::kitchenDragBegan() {
     if (grabFirst(itemsOf(kSlice2, kSlice1)) || grabLever()) return;
     if (grabFirst(itemsOf(kBanana, kMilk))) return;
-    if (!tapBee()) grab(items[kCupcake]);
-    if (isJustComplete(lunch_bees)) offerCupcake();
+    grab(items[kCupcake]);
 }
 
 void Cooking::kitchenTouchMoved() {

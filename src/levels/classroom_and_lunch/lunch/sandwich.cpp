@@ -99,7 +99,7 @@ void Cooking::addPacket() {
     packet_arrow = invisible(put("Arrow.png", {740, 622}));
 }
 
-void Cooking::boardTouchBegan() {
+void Cooking::boardDragBegan() {
     grabFirst(itemsOf(kMayonnaise, kOnion2));
     for (Item& piece : itemsOf(kMeat1, kTomato2)) grab(piece);
     grabFirst(itemsOf(kLettuce, kHalf1));

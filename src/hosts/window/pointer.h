@@ -1,11 +1,11 @@
-// Makes fingers of the mouse and of a touch screen.
+// Makes fingers of the mouse and of a touch screen. The desktop's window and the headless game
+// both take their touches through it, so that what a test plays is what a child's hands do.
 #pragma once
 
 #include <SDL.h>
 
 #include <functional>
 #include <optional>
-#include <set>
 
 #include "engine/scene/input.h"
 
@@ -18,20 +18,18 @@ public:
 
     Pointer(Input& input, ToCanvas toCanvas) : input_(input), toCanvas_(std::move(toCanvas)) {}
 
-    /// Off, only the first finger counts. On, Ctrl-drag adds a second, mirrored about the point
-    /// where the drag began, so that a mouse can pinch and twist.
+    /// Every finger counts, from the first frame: a hand that rests on the glass must not stop the
+    /// other from playing. On, Ctrl-drag adds a second finger, mirrored about the point where the
+    /// drag began, so that a mouse can pinch and twist.
     bool multiTouch = false;
 
     void handle(const SDL_Event& event, Vec2 windowSize);
 
 private:
-    void down(Input::FingerId finger, Vec2 at);
-    void up(Input::FingerId finger);
     void moveMouse(Vec2 to);
 
     Input& input_;
     ToCanvas toCanvas_;
-    std::set<Input::FingerId> fingers_;
     std::optional<Vec2> mirror_;
 };
 

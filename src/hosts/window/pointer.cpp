@@ -1,4 +1,4 @@
-#include "hosts/desktop/pointer.h"
+#include "hosts/window/pointer.h"
 
 namespace zv {
 namespace {
@@ -16,35 +16,25 @@ void Pointer::handle(const SDL_Event& event, Vec2 windowSize) {
     const auto mouse = [&](int x, int y) { return toCanvas_(Vec2{x, y} / windowSize); };
 
     switch (event.type) {
-        case SDL_FINGERDOWN: return down(event.tfinger.fingerId, finger());
+        case SDL_FINGERDOWN: return input_.down(event.tfinger.fingerId, finger());
         case SDL_FINGERMOTION: return input_.move(event.tfinger.fingerId, finger());
-        case SDL_FINGERUP: return up(event.tfinger.fingerId);
+        case SDL_FINGERUP: return input_.up(event.tfinger.fingerId);
         case SDL_MOUSEMOTION: return moveMouse(mouse(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            down(kMouse, mouse(event.button.x, event.button.y));
+            input_.down(kMouse, mouse(event.button.x, event.button.y));
             if (multiTouch && (SDL_GetModState() & KMOD_CTRL)) {
                 mirror_ = mouse(event.button.x, event.button.y);
-                down(kMirrored, *mirror_);
+                input_.down(kMirrored, *mirror_);
             }
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            up(kMouse);
-            up(kMirrored);
+            input_.up(kMouse);
+            input_.up(kMirrored);
             return mirror_.reset();
         default: return;
     }
-}
-
-void Pointer::down(Input::FingerId finger, Vec2 at) {
-    if (!multiTouch && !fingers_.empty()) return;
-    fingers_.insert(finger);
-    input_.down(finger, at);
-}
-
-void Pointer::up(Input::FingerId finger) {
-    if (fingers_.erase(finger)) input_.up(finger);
 }
 
 void Pointer::moveMouse(Vec2 to) {
