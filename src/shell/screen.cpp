@@ -29,6 +29,10 @@ Screen* Screen::of(Node& node) {
 }
 
 void Screen::leave(const SceneFactory& next, float fadeSeconds) {
+    if (!isBoundForMap_) depart(next, fadeSeconds);
+}
+
+void Screen::depart(const SceneFactory& next, float fadeSeconds) {
     if (std::exchange(isLeaving_, true)) return;
 
     // From here on a new squeeze is for the next screen to see.
@@ -39,7 +43,7 @@ void Screen::leave(const SceneFactory& next, float fadeSeconds) {
 
 void Screen::returnToMap(float fadeSeconds) {
     if (isLeaving_) return;
-    leave(Level_screen::scene, fadeSeconds);
+    depart(Level_screen::scene, fadeSeconds);
 
     // Its timers run on through the fade, and a line that they start would talk over the map.
     Node* root = this;

@@ -29,10 +29,14 @@ public:
     /// Timers run on through the fade, so a screen may ask again. Only the first request does
     /// anything: what must happen only on leaving belongs inside `next`.
     void leave(const SceneFactory& next, float fadeSeconds);
-    bool isLeaving() const { return isLeaving_; }
+    bool isLeaving() const { return isLeaving_ || isBoundForMap_; }
 
     /// Fades to the level map. What plays plays on, but from here on the screen starts no clip.
     void returnToMap(float fadeSeconds);
+
+    /// The child has asked for the map, which comes once the button has bounced: the screen's own
+    /// next step, due meanwhile, goes nowhere.
+    void bindForMap() { isBoundForMap_ = true; }
 
     /// The screen that a node is part of; null for a node that is in none.
     static Screen* of(Node& node);
@@ -157,7 +161,10 @@ private:
     std::vector<Touch> gestureOf(Touches touches, const Finger& leader) const;
     std::size_t seenAmong(std::span<const Node* const> touched);
 
+    void depart(const SceneFactory& next, float fadeSeconds);
+
     bool isLeaving_ = false;
+    bool isBoundForMap_ = false;
 };
 
 /// Gives a screen its two factories: `class ToyRoom final : public ScreenOf<ToyRoom>`.

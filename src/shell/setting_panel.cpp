@@ -33,6 +33,9 @@ SettingPanel::SettingPanel() {
         button->tag = buttonTag;
         button->position = kGearPlace;
         button->scale = kButtonRest;
+        // A press on an item that is on its way, or switched off for a moment, must not fall
+        // through to the activity behind it.
+        button->shieldsWhenDisabled = true;
         return button;
     };
     levelButton = addButton("Setting_menu.png", kLevelList);
@@ -128,6 +131,7 @@ void SettingPanel::click() {
 }
 
 void SettingPanel::pressLevelList() {
+    if (Screen* screen = Screen::of(*this)) screen->bindForMap();
     DisabledPanel();
     demoClass::QZMPromotion_HideMoreButton();
     audio().stopAllEffects();

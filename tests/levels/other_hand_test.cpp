@@ -35,12 +35,12 @@ Names played(std::string_view screen, std::optional<Vec2> otherHand) {
     game.open(screen);
     int taps = 0;
     if (otherHand) {
-        game.afterEachStep.push_back([&taps, at = *otherHand, frame = 0]() mutable {
-            Input& input = director().input();
+        game.afterEachStep.push_back([&game, &taps, at = *otherHand, frame = 0]() mutable {
+            const Input& input = director().input();
             if (!input.isDown(0) && !input.isDown(kOtherHand)) return;
-            if (++frame % 20 == 5) input.down(kOtherHand, at);
+            if (++frame % 20 == 5) game.sendFinger(SDL_FINGERDOWN, at, kOtherHand);
             if (frame % 20 == 10) {
-                input.up(kOtherHand);
+                game.sendFinger(SDL_FINGERUP, at, kOtherHand);
                 ++taps;
             }
         });
@@ -63,6 +63,29 @@ TEST_P(OtherHand, TappingTheTableInMidCarryChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, OtherHand, ValuesIn(kTables),
                          [](const auto& info) { return std::string{info.param.screen}; });
+
+// A child holds the device with one hand and plays with the other. The thumb rests on the glass
+// from the title on, before any screen has asked for more than one finger.
+TEST(ARestingThumb, LeavesTheTitleTheMapAndThePensToTheOtherHand) {
+    Game game{HeadlessOptions{}};
+    const auto withThumbAt = [&](Vec2 bare, const std::function<void()>& play) {
+        game.waitUntil([&] { return game.screen() != nullptr; }, "the fade");
+        game.waitForTouch();
+        game.down(bare, kOtherHand);
+        play();
+        game.up(kOtherHand);
+    };
+    withThumbAt({1000, 20}, [&] {
+        game.tap("Main_Play.png");
+        game.waitForScreen("Level_screen");
+    });
+    withThumbAt({1000, 20}, [&] { game.pickLevel(1); });
+    withThumbAt({700, 700}, [&] {
+        game.drag(game.where("View1_Pen1.png"), {254, 365}, 0.3);
+        EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    });
+    EXPECT_THAT(game.noted("host"), Not(Contains("multitouchon")));
+}
 
 }  // namespace
 }  // namespace zv

@@ -183,5 +183,43 @@ TEST_F(Activity, APictureThatCannotBeWrittenIsNotShared) {
     EXPECT_THAT(game.noted("host"), Not(Contains(HasSubstr("SaveImage"))));
 }
 
+// The items answer only once they have fanned out. Until then a finger on one reaches nothing
+// behind it: here the pencil case, which a drag there would take.
+TEST(Panel, AnItemOnItsWayHoldsTheFingerThatLandsOnIt) {
+    Game game{"View3_Bag_Pack"};
+    game.wait(2);
+    const auto things = [&] {
+        std::vector<Vec2> places;
+        for (const Sprite* thing : game.all<Sprite>()) {
+            if (!dynamic_cast<const MenuItem*>(thing)) places.push_back(thing->position);
+        }
+        return places;
+    };
+    const std::vector<Vec2> before = things();
+
+    game.tap(Player::where(*game.panel()->settingButton));
+    game.wait(0.7);
+    ASSERT_FALSE(game.panel()->levelButton->enabled);
+    game.drag({160, 670}, {160, 600}, 0.2);
+    game.tap({160, 670});
+    game.wait(1);
+
+    EXPECT_EQ(game.screenName(), "View3_Bag_Pack");
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+    EXPECT_EQ(things(), before);
+}
+
+// The next question is due 1.4 s after a right answer, and the list's bounce takes 0.2 s.
+TEST(Panel, TheLevelListWinsOverTheScreensOwnNextStep) {
+    Game game{"View7_Math_View", 3};
+    game.tap(Player::where(*game.panel()->settingButton));
+    game.wait(1);
+    game.tap("MathView_number_ (3).png");  // Two and one.
+    game.wait(1.3);
+    game.tap(Player::where(*game.panel()->levelButton));
+    game.waitForScreen("Level_screen");
+    EXPECT_THAT(game.noted("screen"), ElementsAre("ZNDV_Math_View", "ZNDV_Level_Screen"));
+}
+
 }  // namespace
 }  // namespace zv

@@ -7,6 +7,10 @@ bool MenuItem::takes(Vec2 point) const {
     return enabled && menu && menu->enabled && isShown() && ownBox().holds(fromCanvas(point));
 }
 
+bool MenuItem::holds(Vec2 point) const {
+    return takes(point) || (shieldsWhenDisabled && isShown() && ownBox().holds(fromCanvas(point)));
+}
+
 std::shared_ptr<Menu> Menu::create(Vec2 at) {
     auto menu = std::make_shared<Menu>();
     menu->position = at;

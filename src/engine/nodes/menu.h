@@ -13,9 +13,14 @@ public:
         : Sprite(picture), onPress_(std::move(onPress)) {}
 
     bool enabled = true;
+    /// Whether a finger on it, while it does not answer, is held by it all the same, and not given
+    /// to what lies behind.
+    bool shieldsWhenDisabled = false;
 
     /// Whether a finger at this point of the canvas is on it, and it would answer.
     bool takes(Vec2 point) const;
+    /// Whether a finger at this point of the canvas is on it, and goes no further.
+    bool holds(Vec2 point) const;
     void press() { onPress_(*this); }
 
 private:

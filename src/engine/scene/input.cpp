@@ -43,6 +43,8 @@ void Input::down(FingerId id, Vec2 at) {
     const Touch touch{at, at, id};
     for (const auto& button : topmostFirst<MenuItem>()) {
         if (button->takes(at)) return fingers_.push_back({id, touch, button});
+        // One that does not answer now presses nothing when it is lifted, though it answers then.
+        if (button->holds(at)) return fingers_.push_back({id, touch, std::weak_ptr<MenuItem>{}});
     }
     fingers_.push_back({id, touch, std::nullopt});
     tellLayers(&Layer::touchesBegan, {&touch, 1});

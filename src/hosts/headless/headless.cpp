@@ -62,27 +62,30 @@ void Headless::wait(double seconds) {
     for (long steps = stepsIn(seconds); steps > 0; --steps) step();
 }
 
-void Headless::touch(Uint32 type, int finger) {
+void Headless::sendFinger(Uint32 type, Vec2 at, int finger) {
     SDL_Event event{};
     event.type = type;
     event.tfinger.fingerId = finger;
-    event.tfinger.x = fingers_[finger].x / kFingerScale;
-    event.tfinger.y = fingers_[finger].y / kFingerScale;
+    event.tfinger.x = at.x / kFingerScale;
+    event.tfinger.y = at.y / kFingerScale;
     pointer_.handle(event, kCanvas);
-    step();
+    fingers_[finger] = at;
 }
 
 void Headless::down(Vec2 at, int finger) {
-    fingers_[finger] = at;
-    touch(SDL_FINGERDOWN, finger);
+    sendFinger(SDL_FINGERDOWN, at, finger);
+    step();
 }
 
 void Headless::move(Vec2 to, int finger) {
-    fingers_[finger] = to;
-    touch(SDL_FINGERMOTION, finger);
+    sendFinger(SDL_FINGERMOTION, to, finger);
+    step();
 }
 
-void Headless::up(int finger) { touch(SDL_FINGERUP, finger); }
+void Headless::up(int finger) {
+    sendFinger(SDL_FINGERUP, fingers_[finger], finger);
+    step();
+}
 
 void Headless::cancel(int finger) {
     director().input().cancel(finger);

@@ -43,8 +43,11 @@ public:
     void step();
     void wait(double seconds);
 
-    // One event, then one step. Fingers reach the game as a touch screen's do on the desktop: as
-    // SDL's events, through its `Pointer`.
+    /// One of SDL's finger events, as the desktop gets it from a touch screen and gives it to its
+    /// `Pointer`, with no step after it.
+    void sendFinger(Uint32 type, Vec2 at, int finger);
+
+    // One event, then one step.
     void down(Vec2 at, int finger = 0);
     void move(Vec2 to, int finger = 0);
     void up(int finger = 0);
@@ -92,8 +95,6 @@ private:
     std::string language() override { return options_.language; }
     void messageBox(const std::string& title, const std::string& text) override;
     std::string setting(const char* name) override { return options_.settings[name]; }
-
-    void touch(Uint32 type, int finger);
 
     HeadlessOptions options_;
     std::map<int, Vec2> fingers_;
