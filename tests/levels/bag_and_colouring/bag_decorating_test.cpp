@@ -257,7 +257,8 @@ TEST_F(BagDecorating, TheSharePictureShowsStickersWithoutCrossesOrControls) {
     EXPECT_FALSE(game.sees("setting_next.png"));
 }
 
-// A touch that has not travelled ten units is a tap: the sticker is not lifted above the finger.
+// A touch that has not travelled ten units is a tap: the sticker is not lifted above the finger,
+// nor brought to it, so taps on its top edge, one after another, leave it on the bag.
 TEST_F(BagDecorating, ATapLiftsNoStickerAndOnlyADragDoes) {
     letTheStripLand();
     const Sprite& star = stick(1, {540, 390});
@@ -265,6 +266,8 @@ TEST_F(BagDecorating, ATapLiftsNoStickerAndOnlyADragDoes) {
     game.move({542, 392});
     game.move({543, 391});
     game.up();
+    EXPECT_EQ(star.position, Vec2(540, 390));
+    for (int taps = 0; taps < 11; ++taps) game.tap({540, star.boxOnCanvas().far().y - 1});
     EXPECT_EQ(star.position, Vec2(540, 390));
 
     game.down({540, 390});

@@ -54,13 +54,46 @@ TEST_F(Pens, AMisplacedPenGoesHomeAndIsRefusedOnlyOnThePalette) {
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 0);
 }
 
-TEST_F(Pens, NothingIsSolvedByATapWhereItRests) {
+// A tap on its tip or its middle leaves a pen where it rests and switches nothing off: the drag
+// that follows at once takes it to its place.
+TEST_F(Pens, ATapLeavesAPenWhereItRestsAndTheDragRightAfterPlacesIt) {
     letThePensLand();
     for (int number = 1; number <= 7; ++number) {
-        game.tap(fmt::format("View1_Pen{}.png", number));
-        game.waitForTouch();
+        SCOPED_TRACE(number);
+        const Sprite& pen = game.sprite(fmt::format("View1_Pen{}.png", number));
+        const Vec2 home = pen.position;
+        const Vec2 tip = pointOf(pen, [&](Vec2 at) { return showsAt(pen, at); });
+        for (const Vec2& at : {tip, game.where(pen)}) {
+            game.tap(at);
+            EXPECT_EQ(pen.position, home);
+        }
+        EXPECT_EQ(game.timesHeard("put sound.mp3"), number - 1);
+
+        game.down(tip);
+        game.slide(tip + Vec2{0, 40}, 0.2);  // Until its place is shown.
+        game.slide(game.where("Round_indication.png"), 0.2);
+        game.up();
+        EXPECT_EQ(game.timesHeard("put sound.mp3"), number);
     }
-    EXPECT_THAT(game.noted("sound"), Not(Contains(AnyOf("put sound.mp3", "wrong put.mp3"))));
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+}
+
+// A thumb that holds the device rests on the red pen at the screen's edge. It holds nothing, and
+// the other hand places a pen.
+TEST_F(Pens, AThumbOnAPenAtTheEdgeHoldsNothingAndTheOtherHandPlacesAPen) {
+    constexpr Vec2 kThumb{100, 560};
+    letThePensLand();
+    const Sprite& red = game.sprite("View1_Pen1.png");
+    ASSERT_TRUE(red.boxOnCanvas().holds(kThumb));
+    game.down(kThumb, 1);
+    game.wait(0.5);
+    game.drag(game.where("View1_Pen3.png"), {424, 365}, 0.3);
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    EXPECT_EQ(red.position, kRedHome);
+
+    game.up(1);
+    EXPECT_EQ(red.position, kRedHome);
+    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
 }
 
 TEST_F(Pens, APenCaughtInFlightStaysHeldWhileAnotherFliesHome) {

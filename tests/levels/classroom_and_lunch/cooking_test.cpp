@@ -207,6 +207,22 @@ TEST_F(Lunch, ASliceGoesIntoTheToasterWithItsFingerWhileAnotherHandRests) {
     EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
 }
 
+// A tapped slice stays on the board and goes with no finger: a palm that lands on the table and
+// moves brings nothing to itself, and while it rests the other hand takes a slice.
+TEST_F(Lunch, ATappedSliceIsLeftAndAPalmOnTheTableTakesNothing) {
+    const Sprite& tapped = game.sprite("CookingViewbread_2.png");
+    const Vec2 home = tapped.position;
+    game.tap(home);
+    game.down({800, 60}, 1);
+    game.slide({760, 90}, 0.3, 1);
+    EXPECT_EQ(tapped.position, home);
+
+    game.drag({230, 186}, {740, 270}, 0.3);  // The back slice.
+    EXPECT_EQ(game.timesHeard("put sound.mp3"), 1);
+    game.up(1);
+    EXPECT_EQ(tapped.position, home);
+}
+
 TEST_F(Lunch, ASliceOrAHalfIsTakenWhereItShowsThoughTheBoxOfTheOtherHoldsThePoint) {
     struct Case {
         const char* step;

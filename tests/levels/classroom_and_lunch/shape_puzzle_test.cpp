@@ -211,44 +211,70 @@ TEST(ShapePuzzle, BackDuringTheNextSquashStartsAgainAtTheFirstPicture) {
     EXPECT_TRUE(game.sees("View4_Shape_1.png"));
 }
 
-TEST(ShapePuzzle, AFingerLeftOnAPlacedPieceGivesTheNextToTheFingerThatTakesIt) {
-    Game game{HeadlessOptions{}};
-    game.open(kPuzzle);
-    game.wait(2.2);
-    game.down({114, 438});
-    game.move({569, 360});
-    ASSERT_EQ(game.timesHeard("put sound.mp3"), 1);
+// A finger that stays on the piece it placed, or a thumb that rests on a piece at the screen's
+// edge, holds nothing, and the next piece goes with the finger that takes it.
+TEST(ShapePuzzle, AFingerThatRestsOnAPieceGivesTheNextToTheFingerThatTakesIt) {
+    struct Case {
+        const char* rest;
+        Vec2 landing;
+        Vec2 to;
+        int placed;
+    };
+    for (const auto& [rest, landing, to, placed] :
+         {Case{"on the cone it placed", {114, 438}, {569, 360}, 1},
+          Case{"on the cone at the edge", {15, 440}, {15, 440}, 0}}) {
+        SCOPED_TRACE(rest);
+        Game game{HeadlessOptions{}};
+        game.open(kPuzzle);
+        game.wait(2.2);
+        const Sprite& cone = puzzlePiece(game, 1);
+        ASSERT_TRUE(cone.boxOnCanvas().holds(landing));
+        game.down(landing);
+        game.move(to);
+        ASSERT_EQ(game.timesHeard("put sound.mp3"), placed);
+        const Vec2 coneAt = cone.position;
 
-    game.wait(0.7);
-    game.down({872, 367}, 1);
-    game.move({500, 380}, 1);
-    game.move({338, 361}, 1);
-    game.up(1);
-    game.up();
-    EXPECT_EQ(game.timesHeard("put sound.mp3"), 2);
-    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+        game.wait(0.7);
+        game.down({872, 367}, 1);
+        game.move({500, 380}, 1);
+        game.move({338, 361}, 1);
+        game.up(1);
+        EXPECT_EQ(cone.position, coneAt);
+        game.up();
+        EXPECT_EQ(game.timesHeard("put sound.mp3"), placed + 1);
+        EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+    }
 }
 
-// Before it has travelled ten units a touch is a tap, which lifts no piece onto a wrong place.
+// Before it has travelled ten units a touch is a tap, which lifts no piece, and holds none to be
+// refused where its box already covers another's place, as the dancer's head does where it waits.
 TEST(ShapePuzzle, ATapLiftsNoPieceAndOnlyADragDoes) {
-    Game game{HeadlessOptions{}};
-    game.open(kPuzzle, 9);
-    game.wait(2.2);
-    const Sprite& nose = game.sprite("View4_Shape_9_Object_14.png");
-    const Vec2 start = nose.position;
-    game.down(start);
-    game.move(start + Vec2{4, 1});
-    EXPECT_EQ(nose.position, start);
-    game.up();
-    game.wait(1);
-    EXPECT_EQ(nose.position, start);
-    EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+    struct Case {
+        int picture;
+        int piece;
+    };
+    for (const auto [picture, number] : {Case{9, 14}, Case{kDancer, 5}}) {
+        SCOPED_TRACE(fmt::format("picture {}, piece {}", picture, number));
+        Game game{HeadlessOptions{}};
+        game.open(kPuzzle, picture);
+        game.wait(2.2);
+        const Sprite& piece = puzzlePiece(game, number);
+        const Vec2 start = piece.position;
+        game.down(start);
+        game.move(start + Vec2{4, 1});
+        EXPECT_EQ(piece.position, start);
+        game.up();
+        game.wait(1);
+        EXPECT_EQ(piece.position, start);
+        EXPECT_EQ(game.timesHeard("wrong put.mp3"), 0);
+        EXPECT_THAT(game.noted("sound"), Not(Contains(AnyOfArray(kRefusals))));
 
-    game.down(start);
-    game.move(start + Vec2{0, 9});
-    EXPECT_EQ(nose.position, start);
-    game.move(start + Vec2{0, 10});
-    EXPECT_EQ(nose.position, start + Vec2(0, 90));
+        game.down(start);
+        game.move(start + Vec2{0, 9});
+        EXPECT_EQ(piece.position, start);
+        game.move(start + Vec2{0, 10});
+        EXPECT_EQ(piece.position, start + Vec2(0, 90));
+    }
 }
 
 }  // namespace

@@ -153,6 +153,24 @@ TEST_F(BusDecoration, TwoFingersGrowAndTurnAStickerWhereItIs) {
     EXPECT_EQ(cat.position, Vec2(700, 360));
 }
 
+// A touch that wobbles less than ten units is a tap, which leaves the sticker where it is. Only a
+// drag brings the sticker's middle to the finger.
+TEST_F(BusDecoration, ATapLeavesAStickerAndADragBringsItsMiddleToTheFinger) {
+    const Sprite& cat = holdACat();
+    game.up();
+    const Vec2 offCentre = cat.position + Vec2{50, 0};
+    ASSERT_TRUE(cat.boxOnCanvas().holds(offCentre));
+    game.down(offCentre);
+    game.move(offCentre + Vec2{3, 0});
+    game.up();
+    EXPECT_EQ(cat.position, Vec2(600, 300));
+
+    game.down(offCentre);
+    game.move(offCentre + Vec2{12, 0});
+    EXPECT_EQ(cat.position, offCentre + Vec2(12, 0));
+    game.up();
+}
+
 // A thumb on a thumbnail rests. A sticker that another finger takes goes with that finger, which
 // drags it and does not pinch it against the thumb.
 TEST_F(BusDecoration, AThumbOnTheTrayLeavesTheStickerToTheFingerThatTakesIt) {

@@ -96,12 +96,25 @@ TEST_F(Clock, APartThatMissesTheRingGoesHomeAndIsRefusedOnlyOnTheFace) {
     EXPECT_EQ(placings(), 1);
 }
 
-TEST_F(Clock, DigitsComeOneByOneAndTheHourHandPointsToTheirPlace) {
+// A tap on the digit offered leaves it where it waits, and is not refused where it lies near the
+// face.
+TEST_F(Clock, DigitsComeOneByOneAndTheHourHandPointsToTheirPlaceAndATapLeavesThem) {
     for (int number = 1; number <= 12; ++number) {
-        playUntil([&] { return Game::sees(clockDigit(game, number)); });
+        SCOPED_TRACE(number);
+        const Sprite& offered = clockDigit(game, number);
+        playUntil([&] { return Game::sees(offered); });
         EXPECT_THAT(digitsShown(), SizeIs(number));
         EXPECT_EQ(pointedAtBy("View2_hour_hand.png"), number);
+
+        game.waitForTouch();
+        const Vec2 home = offered.position;
+        game.tap(game.where(offered));
+        EXPECT_EQ(offered.position, home);
+        game.wait(0.6);
+        EXPECT_EQ(offered.position, home);
     }
+    EXPECT_EQ(refusals(), 0);
+    EXPECT_THAT(game.noted("unsaid"), IsEmpty());
 }
 
 TEST_F(Clock, AMisplacedDigitGoesHomeAndCanBeTakenAgain) {
