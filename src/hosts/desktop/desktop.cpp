@@ -109,9 +109,10 @@ Desktop::Desktop(bool fullscreen)
       game_(levelTable()),
       engine_(*this, game_, folders_),
       pointer_(director().input(), [this](Vec2 place) {
-          return engine_.toCanvas(Vec2{place.x, 1 - place.y} * Vec2{window_.pixelSize()});
+          return engine_.toCanvas(Vec2{place.x, 1 - place.y} * Vec2{pixelSize_});
       }) {
-    engine_.surfaceCreated(window_.pixelSize());
+    measureWindow();
+    engine_.surfaceCreated(pixelSize_);
 }
 
 void Desktop::run() {
@@ -129,9 +130,9 @@ void Desktop::run() {
 /// Only what has changed is drawn, and a frame in which nothing has is not shown: a child looks far
 /// longer than she touches, and a machine without a graphics card need not fill the window anew.
 void Desktop::showFrame() {
-    const Pixels window = window_.pixelSize();
-    engine_.setSurfaceSize(window);
-    engine_.setViewport(letterbox(window));
+    measureWindow();
+    engine_.setSurfaceSize(pixelSize_);
+    engine_.setViewport(letterbox(pixelSize_));
     engine_.stepTo(std::chrono::steady_clock::now());
     if (engine_.drawChanges() == 0) return;
     engine_.showKept();
@@ -145,6 +146,7 @@ void Desktop::handle(const SDL_Event& event) {
         if (event.key.keysym.sym == SDLK_ESCAPE) director().input().pressBack();
         if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
     } else if (event.type == SDL_WINDOWEVENT) {
+        measureWindow();
         // The window may have lost what it showed, or be of another size: all is drawn again.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -156,15 +158,20 @@ void Desktop::handle(const SDL_Event& event) {
         if (isMinimised == director().isPaused()) return;
         isMinimised ? game_.enterBackground() : game_.enterForeground();
     } else {
-        Pixels size;
-        SDL_GetWindowSize(window_.sdl(), &size.x, &size.y);
-        pointer_.handle(event, size);
+        pointer_.handle(event, size_);
     }
 }
 
+/// Once a frame and at each change of the window, which is one question to the window system each.
+/// The mouse's moves, which come far more often, are measured against the last answer.
+void Desktop::measureWindow() {
+    size_ = window_.size();
+    pixelSize_ = window_.pixelSize();
+}
+
 void Desktop::toggleFullscreen() {
-    const bool isFullscreen = SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_.sdl(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window_.setFullscreen(!window_.isFullscreen());
+    measureWindow();
     engine_.forgetKept();  // The window may keep its size, and its pixels still be new.
 }
 

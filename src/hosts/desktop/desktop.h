@@ -30,6 +30,7 @@ private:
     void messageBox(const std::string& title, const std::string& text) override;
 
     void showFrame();
+    void measureWindow();
     void handle(const SDL_Event& event);
     void toggleFullscreen();
     void share(const std::string& file);
@@ -39,6 +40,9 @@ private:
     Zandorvy game_;
     Engine engine_;
     Pointer pointer_;
+    /// The window's, in the units of the mouse's places and in pixels, as last measured.
+    Pixels size_;
+    Pixels pixelSize_;
     bool isClosed_ = false;
 };
 

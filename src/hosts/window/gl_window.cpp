@@ -2,10 +2,15 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+// Xlib's names are plain words and macros, so it comes after all else.
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 namespace zv {
 namespace {
@@ -25,6 +30,67 @@ void keepHeapSmall() {
     mallopt(M_TRIM_THRESHOLD, 20'000'000);
 }
 
+struct XWindow {
+    Display* display;
+    Window window;
+};
+
+/// The window on its X server, if it is on one, and not under Wayland or offscreen.
+std::optional<XWindow> onX(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return XWindow{info.info.x11.display, info.info.x11.window};
+}
+
+/// Its size as the server has it, and the root window of its screen.
+Pixels sizeOf(const XWindow& x, Window* root = nullptr) {
+    Window itsRoot = 0;
+    int left = 0;
+    int top = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(x.display, x.window, &itsRoot, &left, &top, &width, &height, &border, &depth);
+    if (root) *root = itsRoot;
+    return {width, height};
+}
+
+/// Its place on the screen and its size.
+SDL_Rect placeOf(const XWindow& x) {
+    Window root = 0;
+    Window child = 0;
+    const Pixels size = sizeOf(x, &root);
+    SDL_Rect place{0, 0, size.x, size.y};
+    XTranslateCoordinates(x.display, x.window, root, 0, 0, &place.x, &place.y, &child);
+    return place;
+}
+
+/// A window manager that makes a window full screen when asked says so on the root window. Without
+/// one, SDL's request goes unanswered, and SDL takes the window for as large as the screen all the
+/// same.
+bool isFullscreenManaged(Display* display) {
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (supported == None || fullscreen == None) return false;
+
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
+                           &type, &format, &count, &left, &data) != Success) {
+        return false;
+    }
+    const Handle<unsigned char, XFree> owned{data};
+    // Xlib hands out 32-bit properties as longs.
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    return type == XA_ATOM && format == 32 &&
+           std::find(atoms, atoms + count, fullscreen) != atoms + count;
+}
+
 }  // namespace
 
 GlWindow::GlWindow(Uint32 flags) {
@@ -42,6 +108,7 @@ GlWindow::GlWindow(Uint32 flags) {
                                    size.x, size.y, flags | SDL_WINDOW_OPENGL));
     if (!window_) failForWantOfGl();
     replaceContext();
+    if (flags & SDL_WINDOW_FULLSCREEN) placeUnmanaged(true);
 }
 
 void GlWindow::replaceContext() {
@@ -50,10 +117,45 @@ void GlWindow::replaceContext() {
     if (!context_) failForWantOfGl();
 }
 
-Pixels GlWindow::pixelSize() const {
+Pixels GlWindow::size() const {
+    if (const auto x = onX(sdl())) return sizeOf(*x);
     Pixels size;
-    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    SDL_GetWindowSize(sdl(), &size.x, &size.y);
     return size;
+}
+
+Pixels GlWindow::pixelSize() const {
+    // X counts the mouse's places in pixels.
+    if (onX(sdl())) return size();
+    Pixels size;
+    SDL_GL_GetDrawableSize(sdl(), &size.x, &size.y);
+    return size;
+}
+
+bool GlWindow::isFullscreen() const { return SDL_GetWindowFlags(sdl()) & SDL_WINDOW_FULLSCREEN; }
+
+void GlWindow::setFullscreen(bool isFullscreen) {
+    SDL_SetWindowFullscreen(sdl(), isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    placeUnmanaged(isFullscreen);
+}
+
+/// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
+/// as of any other, and so knows the window's size again.
+void GlWindow::placeUnmanaged(bool isFullscreen) {
+    const auto x = onX(sdl());
+    if (!x || isFullscreenManaged(x->display)) return;
+    if (isFullscreen) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl()), &screen) != 0) return;
+        if (!windowed_) windowed_ = placeOf(*x);
+        XMoveResizeWindow(x->display, x->window, screen.x, screen.y, screen.w, screen.h);
+        XRaiseWindow(x->display, x->window);
+    } else if (windowed_) {
+        XMoveResizeWindow(x->display, x->window, windowed_->x, windowed_->y, windowed_->w,
+                          windowed_->h);
+        windowed_.reset();
+    }
+    XFlush(x->display);
 }
 
 std::string findAssetFolder() {

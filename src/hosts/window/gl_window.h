@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -16,14 +17,29 @@ public:
     explicit GlWindow(Uint32 flags);
 
     SDL_Window* sdl() const { return window_.get(); }
+
+    /// The size that the window really has, in the units of the mouse's places and in pixels, as
+    /// the window system tells it. SDL's own can be the screen's for a window that nobody made full
+    /// screen.
+    Pixels size() const;
     Pixels pixelSize() const;
+
+    bool isFullscreen() const;
+
+    /// Fills the screen, or goes back to the window that it was. Where no window manager does so
+    /// when SDL asks (a kiosk, a bare X session), the window moves and sizes itself.
+    void setFullscreen(bool isFullscreen);
 
     /// Loses all that is in the context, as a phone does.
     void replaceContext();
 
 private:
+    void placeUnmanaged(bool isFullscreen);
+
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<void, SDL_GL_DeleteContext> context_;
+    /// Where the window was on the screen, and its size, before it filled the screen by itself.
+    std::optional<SDL_Rect> windowed_;
 };
 
 /// The baked assets: beside the program in a build, under share/ when installed. Throws
