@@ -102,7 +102,7 @@ void Screen::touchesBegan(Touches touches) {
     const Vec2 leaderPoint = touch_point;
     const bool wasCarrying = isCarrying();
 
-    handled_ = {.id = touch.finger, .landedAt = touch.location, .landingStep = director().steps()};
+    handled_ = {.id = touch.finger, .landedAt = touch.location};
     touch_point = fromCanvas(touch.location);
     onTouchBegan(touches);
 
@@ -110,14 +110,9 @@ void Screen::touchesBegan(Touches touches) {
     const bool isFirst = leader == fingers_.end();
     handled_.leads = isFirst || (!wasCarrying && isCarrying());
     if (handled_.leads && !isFirst) leader->leads = false;
+    handled_.joins = !handled_.leads && isCarrying() && joinsCarry(touch_point);
     if (!handled_.leads) touch_point = leaderPoint;
     fingers_.push_back(handled_);
-}
-
-bool Screen::Finger::landedWith(const Finger& other) const {
-    static_assert(Director::kStepSeconds == 1.0 / 60);
-    return std::max(landingStep, other.landingStep) - std::min(landingStep, other.landingStep) <=
-           kTogetherSteps;
 }
 
 std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
@@ -125,10 +120,8 @@ std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) cons
         return *std::ranges::find(touches, finger.id, &Touch::finger);
     };
     std::vector<Touch> gesture{touchOf(leader)};
-    if (!takesPinches) return gesture;
     for (const Finger& finger : fingers_) {
-        if (&finger != &leader && finger.landingStep + kTogetherSteps >= leader.landingStep)
-            gesture.push_back(touchOf(finger));
+        if (finger.joins) gesture.push_back(touchOf(finger));
     }
     return gesture;
 }
@@ -150,7 +143,12 @@ void Screen::touchesMoved(Touches touches) {
 
     const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
     if (leader == fingers_.end()) return;
-    const std::vector<Touch> gesture = gestureOf(touches, *leader);
+    std::vector<Touch> gesture = gestureOf(touches, *leader);
+    if (std::exchange(isCarryNew_, false) && gesture.size() > 1) {
+        // What fingers did together before they had gone far enough to take a thing counts too.
+        for (Touch& touch : gesture)
+            touch.previous = std::ranges::find(fingers_, touch.finger, &Finger::id)->landedAt;
+    }
     const bool hasMoved = std::ranges::any_of(
         gesture, [](const Touch& touch) { return touch.location != touch.previous; });
     if (gesture.size() < touches.size() && !hasMoved) return;
@@ -164,24 +162,30 @@ void Screen::beginDrag(Finger& finger, Touches touches) {
     if (isCarrying()) return;
     const Finger leader = handled_;
     const Vec2 leaderPoint = touch_point;
+    if (takeWith(finger, touches)) return;
 
-    // Where fingers pinch, one that has not moved may take what it landed on when another that
-    // landed with it spreads away from it.
-    std::vector<Finger*> takers{&finger};
-    for (Finger& other : fingers_) {
-        if (takesPinches && !other.hasTravelled && other.landedWith(finger))
-            takers.push_back(&other);
-    }
-    for (Finger* taker : takers) {
-        handled_ = *taker;
-        touch_point = fromCanvas(taker->landedAt);
-        onDragBegan({&*std::ranges::find(touches, taker->id, &Touch::finger), 1});
-        if (!isCarrying()) continue;
-        for (Finger& other : fingers_) other.leads = &other == taker;
-        return;
+    // One finger may rest on a thing while another, beside it, spreads away: the two move it.
+    for (Finger& resting : fingers_) {
+        if (resting.hasTravelled) continue;
+        touch_point = fromCanvas(resting.landedAt);
+        if (wouldJoinCarry(fromCanvas(finger.landedAt)) && takeWith(resting, touches)) return;
     }
     handled_ = leader;
     touch_point = leaderPoint;
+}
+
+/// The taker leads if it takes something, and the fingers that were down already may join it.
+bool Screen::takeWith(Finger& taker, Touches touches) {
+    handled_ = taker;
+    touch_point = fromCanvas(taker.landedAt);
+    onDragBegan({&*std::ranges::find(touches, taker.id, &Touch::finger), 1});
+    if (!isCarrying()) return false;
+    isCarryNew_ = true;
+    for (Finger& other : fingers_) {
+        other.leads = &other == &taker;
+        other.joins = !other.leads && joinsCarry(fromCanvas(other.landedAt));
+    }
+    return true;
 }
 
 void Screen::touchesEnded(Touches touches) {
@@ -194,6 +198,14 @@ void Screen::touchesEnded(Touches touches) {
     // One that landed while touch was off counts as leading, unless another leads, and as a tap.
     if (!isKnown) handled_.leads = std::ranges::none_of(fingers_, &Finger::leads);
     handled_.travelTo(touch.location);
+
+    // Of two fingers that move one thing, either may lift, and the other carries it on.
+    const auto heir = std::ranges::find_if(fingers_, &Finger::joins);
+    if (handled_.leads && heir != fingers_.end() && isCarrying()) {
+        heir->leads = true;
+        heir->joins = false;
+        return;
+    }
 
     const Vec2 leaderPoint = touch_point;
     touch_point = fromCanvas(touch.location);

@@ -81,9 +81,9 @@ protected:
     }
 
     // `touch_point` is up to date when these are called. A move holds the leading finger first,
-    // and on a screen that `takesPinches`, the fingers that pinch with it; the lift of the leading
-    // finger alone ends a touch. Another finger may tap what it lands on, but whatever the leader
-    // carries stays with the leader.
+    // then the fingers that `joinsCarry`; the lift of the leading finger ends a touch, unless such
+    // a finger is left to carry on. Another finger may tap what it lands on, but whatever the
+    // leader carries stays with the leader.
     virtual void onTouchBegan(Touches /*touches*/) {}
     virtual void onTouchMoved(Touches /*touches*/) {}
 
@@ -114,9 +114,16 @@ protected:
     /// A finger that travels this far from where it landed drags; one that does not, taps.
     static constexpr float kLongestTap = 10;
 
-    /// Where the fingers pinch what one of them took: a finger that landed after the leader, or a
-    /// moment before it, moves with it. A hand that was resting there before takes no part.
-    bool takesPinches = false;
+    /// Where two fingers move one thing: whether a finger at this point, in the screen's own space,
+    /// moves what is carried along with the leading finger. Asked while something is carried, of a
+    /// finger that lands then and of those that were down when it was taken. A finger elsewhere
+    /// rests, whenever it landed.
+    virtual bool joinsCarry(Vec2 /*point*/) const { return false; }
+
+    /// Asked while nothing is carried, of a finger that starts to drag from `point` and takes
+    /// nothing: whether it would move, together with a finger that rests at `touch_point`, what a
+    /// drag from there would take. If so, the resting finger takes it and leads.
+    virtual bool wouldJoinCarry(Vec2 /*point*/) { return false; }
 
     /// Unless overridden, `leaveForMap(1)`.
     void backKeyPressed() override;
@@ -145,19 +152,18 @@ private:
     struct Finger {
         std::int64_t id = 0;
         Vec2 landedAt{};  // On the canvas.
-        std::uint64_t landingStep = 0;
         bool leads = false;
+        bool joins = false;         // It moves what the leader carries, with it.
         bool hasTravelled = false;  // `kLongestTap` from where it landed, at some time.
 
         void travelTo(Vec2 location);
-        bool landedWith(const Finger& other) const;
     };
-    /// Two fingers that land within a quarter of a second of each other land together.
-    static constexpr std::uint64_t kTogetherSteps = 15;
     std::vector<Finger> fingers_;
-    Finger handled_;  // The finger of the touch being handled.
+    Finger handled_;           // The finger of the touch being handled.
+    bool isCarryNew_ = false;  // Taken in this move, which is the first that carries it.
     void forgetLiftedFingers();
     void beginDrag(Finger& finger, Touches touches);
+    bool takeWith(Finger& taker, Touches touches);
     std::vector<Touch> gestureOf(Touches touches, const Finger& leader) const;
     std::size_t seenAmong(std::span<const Node* const> touched);
 

@@ -1,6 +1,9 @@
 #include "hosts/headless/headless.h"
 
+#include <array>
 #include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -107,6 +110,28 @@ void Headless::slide(Vec2 to, double seconds, int finger) {
     const long steps = std::max(stepsIn(seconds), 1L);
     for (long i = 1; i <= steps; ++i) {
         move(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)), finger);
+    }
+}
+
+void Headless::slideBoth(Vec2 firstTo, Vec2 secondTo, double seconds) {
+    const std::array from{fingers_[0], fingers_[1]};
+    const long steps = std::max(stepsIn(seconds), 1L);
+    for (long i = 1; i <= steps; ++i) {
+        const float part = static_cast<float>(i) / static_cast<float>(steps);
+        sendFinger(SDL_FINGERMOTION, glm::mix(from[0], firstTo, part), 0);
+        move(glm::mix(from[1], secondTo, part), 1);
+    }
+}
+
+void Headless::circle(Vec2 centre, float degrees, double seconds, int finger) {
+    const Vec2 arm = fingers_[finger] - centre;
+    const long steps = std::max(stepsIn(seconds), 1L);
+    for (long i = 1; i <= steps; ++i) {
+        const float angle =
+            glm::radians(degrees) * static_cast<float>(i) / static_cast<float>(steps);
+        const float cos = std::cos(angle);
+        const float sin = std::sin(angle);
+        move(centre + Vec2{arm.x * cos - arm.y * sin, arm.x * sin + arm.y * cos}, finger);
     }
 }
 

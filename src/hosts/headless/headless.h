@@ -58,6 +58,10 @@ public:
     void tap(Vec2 at);
     /// Moves a finger that is down along a line, once a step.
     void slide(Vec2 to, double seconds, int finger = 0);
+    /// Moves fingers 0 and 1, which are down, each along its line, both in every step.
+    void slideBoth(Vec2 firstTo, Vec2 secondTo, double seconds);
+    /// Moves a finger that is down around a point, counter-clockwise on the canvas, once a step.
+    void circle(Vec2 centre, float degrees, double seconds, int finger);
     void drag(Vec2 from, Vec2 to, double seconds);
 
     /// Goes to a screen at once, by its class. `number` is the puzzle picture or the question.

@@ -37,7 +37,6 @@ ActionPtr fallTo(Vec2 place) { return elasticOut(moveTo(2, place), 1.5f); }
 View3_Bag_Decoration::View3_Bag_Decoration() : ScreenOf("ZNDV_Bag_Decoration") {
     SubLevel_No = 3;
     demoClass::setMultiTouchOn(true);
-    takesPinches = true;
     sp_bag_deco = addSettingPanel(GearSide::Right);
 
     bringInBag();

@@ -18,6 +18,9 @@ private:
     struct Sticker {
         Sprite* sprite;
         Sprite* cross;  // Its child, shown in delete mode.
+
+        /// Whether a finger there is taken for one on the cross.
+        bool crossReaches(Vec2 point) const;
     };
 
     void bringInBag();
@@ -42,12 +45,16 @@ private:
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selectedTag != 0; }
+    bool joinsCarry(Vec2 point) const override;
+    bool wouldJoinCarry(Vec2 point) override;
+    bool pinches(const Sprite& sticker, Vec2 point) const;
 
     /// Whether a sticker took the touch for itself.
     bool pickOrDeleteNearCross();
     void deleteUnderCross();
-    void pick(Sprite& sticker);
+    void pick(Sprite& sticker, std::int64_t finger);
     void drag(Sprite& sticker);
+    void keepInSight(Sprite& sticker);
     void giveUp(Sprite& sticker);
     Sprite* selectedSticker() const;
 

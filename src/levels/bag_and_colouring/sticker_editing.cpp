@@ -11,6 +11,10 @@ constexpr Vec2 kDragLow{370, 20};
 constexpr Vec2 kDragHigh{700, 400};
 constexpr float kAboveFinger = 100;
 
+/// Where a dragged sticker's middle can be, on the bag. One that two fingers took further comes
+/// back to the nearest place there when they let go.
+constexpr Rect kOnTheBag{kDragLow + Vec2{0, kAboveFinger}, kDragHigh - kDragLow};
+
 // A finger tends to land below what it aims at.
 constexpr Vec2 kCrossReach{100, 100};
 constexpr Vec2 kCrossReachOffset{0, -35};
@@ -22,9 +26,14 @@ constexpr int kDroppedZ = 20;
 
 }  // namespace
 
+bool View3_Bag_Decoration::Sticker::crossReaches(Vec2 point) const {
+    const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
+    return cross->visible &&
+           Rect::around(crossCentre + kCrossReachOffset, kCrossReach).holds(point);
+}
+
 void View3_Bag_Decoration::onTouchBegan(Touches touches) {
     playWithToys();
-    if (selectedTag != 0 && touches.size() == 2) fingerMode = FingerMode::PinchAndTwist;
     if (pickOrDeleteNearCross()) return;
     deleteUnderCross();
 
@@ -36,8 +45,29 @@ void View3_Bag_Decoration::onTouchBegan(Touches touches) {
     if (nextArrow->visible && isTouched(nextArrow)) pressNext();
 }
 
-void View3_Bag_Decoration::onDragBegan(Touches /*touches*/) {
-    if (const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite)) pick(*seen->sprite);
+void View3_Bag_Decoration::onDragBegan(Touches touches) {
+    if (const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite))
+        pick(*seen->sprite, touches.front().finger);
+}
+
+bool View3_Bag_Decoration::joinsCarry(Vec2 point) const {
+    const Sprite* sticker = selectedSticker();
+    return sticker && pinches(*sticker, point);
+}
+
+bool View3_Bag_Decoration::wouldJoinCarry(Vec2 point) {
+    const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite);
+    return seen && pinches(*seen->sprite, point);
+}
+
+/// A finger on the bin, Done, Next or a cross does that control's job, and pinches nothing.
+bool View3_Bag_Decoration::pinches(const Sprite& sticker, Vec2 point) const {
+    const auto isOn = [point](const Sprite* control) {
+        return control->isShown() && control->opacity != 0 && control->box().holds(point);
+    };
+    const auto crossReaches = [point](const Sticker& each) { return each.crossReaches(point); };
+    return isBeside(sticker, transformed(toCanvas(), point)) && !isOn(deleteButton) &&
+           !isOn(doneButton) && !isOn(nextArrow) && std::ranges::none_of(stickers, crossReaches);
 }
 
 void View3_Bag_Decoration::onTouchMoved(Touches touches) {
@@ -51,7 +81,10 @@ void View3_Bag_Decoration::onTouchMoved(Touches touches) {
 
 void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
     sp_bag_deco->visible = true;
-    if (Sprite* sticker = selectedSticker()) sticker->setZ(kDroppedZ);
+    if (Sprite* sticker = selectedSticker()) {
+        sticker->setZ(kDroppedZ);
+        keepInSight(*sticker);
+    }
     selectedTag = 0;
 
     if (stickerCount == 0) {
@@ -64,9 +97,7 @@ bool View3_Bag_Decoration::pickOrDeleteNearCross() {
     for (const auto& [sprite, cross] : stickers) {
         // A finger on a sticker is there to take it, or to pinch the one held.
         if (isTouched(sprite)) return true;
-        const Vec2 crossCentre = transformed(sprite->toParent(), cross->position);
-        const Rect reach = Rect::around(crossCentre + kCrossReachOffset, kCrossReach);
-        if (cross->visible && reach.holds(touch_point)) {
+        if (Sticker{sprite, cross}.crossReaches(touch_point)) {
             playTap();
             giveUp(*sprite);
             sprite->position = kThrownAway;
@@ -90,11 +121,12 @@ void View3_Bag_Decoration::deleteUnderCross() {
     stickers.erase(hit);
 }
 
-void View3_Bag_Decoration::pick(Sprite& sticker) {
+void View3_Bag_Decoration::pick(Sprite& sticker, std::int64_t finger) {
     audio().stopAllEffects();
     selectedTag = sticker.tag;
     fingerMode = FingerMode::Drag;
     twoFingers.grip = {0, kAboveFinger};
+    twoFingers.gripFinger = finger;
     sticker.position.y = touch_point.y;
 }
 
@@ -103,6 +135,11 @@ void View3_Bag_Decoration::drag(Sprite& sticker) {
     sticker.setZ(kDraggedZ);
     if (kDragLow.x <= x && x <= kDragHigh.x) sticker.position.x = x + twoFingers.grip.x;
     if (kDragLow.y <= y && y <= kDragHigh.y) sticker.position.y = y + twoFingers.grip.y;
+}
+
+void View3_Bag_Decoration::keepInSight(Sprite& sticker) {
+    const Vec2 nearest = glm::clamp(sticker.position, kOnTheBag.origin, kOnTheBag.far());
+    if (nearest != sticker.position) sticker.run(backOut(moveTo(0.4f, nearest)));
 }
 
 /// Neither its flight nor a finger that still holds it may bring a deleted sticker back.

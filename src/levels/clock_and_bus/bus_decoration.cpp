@@ -38,7 +38,6 @@ void setScale(std::span<Sprite* const> sprites, float scale) {
 
 Bus_Decoration::Bus_Decoration() : ScreenOf("ZNDV_Bus_Decoration") {
     demoClass::setMultiTouchOn(true);
-    takesPinches = true;
     sp_bus_deco = addSettingPanel(GearSide::Right);
 
     addSprite("Decoration_View_Background.png", kCentre);
@@ -62,7 +61,8 @@ Bus_Decoration::Bus_Decoration() : ScreenOf("ZNDV_Bus_Decoration") {
 void Bus_Decoration::addBus() {
     bus_layer = add(Layer::create(), 7);
     bus_layer->addSprite("Decoration_View_bus_shadow.png", {585, 150});
-    bus_layer->addSprite("Decoration_View_bus.png", {585, 170})->anchor = {0.5f, 0};
+    bus = bus_layer->addSprite("Decoration_View_bus.png", {585, 170});
+    bus->anchor = {0.5f, 0};
     bus_wheels = {bus_layer->addSprite(kPlainWheel, {429, 183}),
                   bus_layer->addSprite(kPlainWheel, {794, 182})};
     dustbin = bus_layer->addSprite("Decoration_View_recycle-2.png", kDustbinDown, kDustbinZ);
@@ -129,6 +129,7 @@ void Bus_Decoration::onTouchEnded(Touches /*touches*/) {
         Node& sticker = *bus_layer->childByTag(stickerTag);
         if (sticker.z() != kRestingStickerZ || stickerTag == selected_sticker_tag)
             sticker.setZ(kRestingStickerZ);
+        if (stickerTag == selected_sticker_tag) keepInSight(sticker);
     }
     edit_mode = FingerMode::None;
     selected_sticker_tag = 0;
@@ -212,17 +213,48 @@ void Bus_Decoration::addSticker(int number) {
 
 /// The sticker that the child sees under the finger, or where none shows there, the newest whose
 /// box holds it.
-void Bus_Decoration::onDragBegan(Touches /*touches*/) {
+Node* Bus_Decoration::stickerSeen() {
     std::vector<Node*> newestFirst;
     for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag)
         newestFirst.push_back(bus_layer->childByTag(stickerTag));
-    if (Node* sticker = seenUnderFinger(newestFirst)) {
-        selected_sticker_tag = sticker->tag;
-        edit_mode = FingerMode::Drag;
-        twoFingers.grip = {};
-        Dustbin_Come();
-        Tap_Sound();
-    }
+    return seenUnderFinger(newestFirst);
+}
+
+void Bus_Decoration::onDragBegan(Touches touches) {
+    Node* sticker = stickerSeen();
+    if (!sticker) return;
+    selected_sticker_tag = sticker->tag;
+    edit_mode = FingerMode::Drag;
+    twoFingers.grip = {};
+    twoFingers.gripFinger = touches.front().finger;
+    Dustbin_Come();
+    Tap_Sound();
+}
+
+bool Bus_Decoration::joinsCarry(Vec2 point) const {
+    if (selected_sticker_tag == 0) return false;
+    return pinches(*bus_layer->childByTag(selected_sticker_tag), transformed(toCanvas(), point));
+}
+
+bool Bus_Decoration::wouldJoinCarry(Vec2 point) {
+    const Node* sticker = stickerSeen();
+    return sticker && pinches(*sticker, transformed(toCanvas(), point));
+}
+
+/// A finger on the side panel, Done or Next does that control's job, and pinches nothing.
+bool Bus_Decoration::pinches(const Node& sticker, Vec2 onCanvas) const {
+    const auto isOn = [onCanvas](const Node* control) {
+        return control->isShown() && control->boxOnCanvas().holds(onCanvas);
+    };
+    const Node* panel = side_panel->children().front().get();
+    return isBeside(sticker, onCanvas) && !isOn(panel) && !isOn(done_button) && !isOn(next_button);
+}
+
+/// One let go off the bus comes back to the nearest place on it, where it can be taken again.
+void Bus_Decoration::keepInSight(Node& sticker) {
+    const Rect onBus = bus->box();
+    const Vec2 nearest = glm::clamp(sticker.position, onBus.origin, onBus.far());
+    if (nearest != sticker.position) sticker.run(backOut(moveTo(0.4f, nearest)));
 }
 
 void Bus_Decoration::dragSticker(Node& sticker) {

@@ -29,6 +29,11 @@ private:
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_sticker_tag != 0; }
+    bool joinsCarry(Vec2 point) const override;
+    bool wouldJoinCarry(Vec2 point) override;
+    bool pinches(const Node& sticker, Vec2 onCanvas) const;
+    Node* stickerSeen();
+    void keepInSight(Node& sticker);
     void backKeyPressed() override;
 
     void chooseCategory();
@@ -63,6 +68,7 @@ private:
 
     SettingPanel* sp_bus_deco;
     Layer* bus_layer;
+    Sprite* bus;
     std::array<Sprite*, 2> bus_wheels;
     Sprite* dustbin;
     Sprite* done_button;

@@ -7,17 +7,25 @@
 
 namespace zv {
 
-void PinchAndTwist::apply(Node& sticker, const Touch& first, const Touch& second) {
-    const float spread = glm::distance(first.location, second.location);
-    const float spreadBefore = glm::distance(first.previous, second.previous);
-    const float ratio = spread > 0 && spreadBefore > 0 ? spread / spreadBefore : 1;
+void PinchAndTwist::apply(Node& sticker, const Touch& first, const Touch& second) const {
+    const Node& parent = *sticker.parent();
+    const Vec2 before = parent.fromCanvas(second.previous) - parent.fromCanvas(first.previous);
+    const Vec2 now = parent.fromCanvas(second.location) - parent.fromCanvas(first.location);
+
+    const float spreadBefore = glm::length(before);
+    const float ratio =
+        spreadBefore > 0 && glm::length(now) > 0 ? glm::length(now) / spreadBefore : 1;
     sticker.scale = Vec2{std::clamp(sticker.scale.x * ratio, minStickerScale, maxStickerScale)};
 
-    const auto bearing = [&](Vec2 finger) {
-        const Vec2 arm = sticker.parent()->fromCanvas(finger) - sticker.position;
-        return glm::degrees(std::atan2(arm.y, arm.x));
+    // Its rotation is clockwise, and the canvas's angles count the other way.
+    const float turn = glm::degrees(std::atan2(now.y, now.x) - std::atan2(before.y, before.x));
+    sticker.rotation -= std::remainder(turn, 360.0f);
+
+    const auto middle = [&](Vec2 a, Vec2 b) {
+        return (parent.fromCanvas(a) + parent.fromCanvas(b)) / 2.0f;
     };
-    sticker.rotation -= bearing(first.location) - bearing(first.previous);
+    sticker.position +=
+        middle(first.location, second.location) - middle(first.previous, second.previous);
 }
 
 }  // namespace zv

@@ -2,6 +2,11 @@
 
 namespace zv {
 
+bool isBeside(const Node& sticker, Vec2 onCanvas) {
+    const Rect box = sticker.boxOnCanvas();
+    return Rect{box.origin - Vec2{kPinchReach}, box.size + Vec2{2 * kPinchReach}}.holds(onCanvas);
+}
+
 void moveTakenSticker(Node& sticker, Touches touches, FingerMode& mode, PinchAndTwist& twoFingers,
                       Node& settingPanel, ThirdFinger third, const std::function<void()>& drag) {
     settingPanel.visible = false;
@@ -10,11 +15,13 @@ void moveTakenSticker(Node& sticker, Touches touches, FingerMode& mode, PinchAnd
     if (pinches) {
         mode = FingerMode::PinchAndTwist;
         twoFingers.apply(sticker, touches[0], touches[1]);
-    } else if (touches.size() == 1 && mode == FingerMode::Drag) {
-        drag();
-    } else if (touches.size() == 1 && mode == FingerMode::PinchAndTwist) {
+    } else if (touches.size() == 1 && mode != FingerMode::None) {
+        const Touch& finger = touches[0];
+        if (mode == FingerMode::PinchAndTwist || finger.finger != twoFingers.gripFinger) {
+            twoFingers.grip = sticker.position - sticker.parent()->fromCanvas(finger.previous);
+            twoFingers.gripFinger = finger.finger;
+        }
         mode = FingerMode::Drag;
-        twoFingers.grip = sticker.position - sticker.parent()->fromCanvas(touches[0].previous);
         drag();
     }
 }

@@ -67,7 +67,7 @@ TEST_F(BagDecorating, AStickerIsDraggedByItsFingerAndNotPinchedByAHandThatRests)
     letTheStripLand();
     const Sprite& star = stick(1, {500, 300});
     game.down({600, 720}, 1);
-    game.wait(0.3);  // Resting before, not landing with it.
+    game.wait(0.1);  // Landing a moment before, away from the star.
     game.down({510, 320});
     game.slide({600, 200}, 0.2);
     EXPECT_EQ(star.position, Vec2(600, 300));
@@ -106,6 +106,8 @@ TEST_F(BagDecorating, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
     expectTheStickerSeenIsTaken(game, older, newest, 100);
 }
 
+// The size goes with the distance between the two fingers, within its limits, the angle with the
+// line between them, and the middle with the point between them.
 TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
     letTheStripLand();
     const Sprite& star = stick(1, {500, 300});
@@ -114,23 +116,24 @@ TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
     for (const auto& [secondX, scale] : {std::pair{380, 1.5f}, {280, 2}, {500, 1}}) {
         game.move({secondX, 300}, 1);
         EXPECT_NEAR(star.scale.x, scale, 0.001);
+        EXPECT_EQ(star.position, Vec2(500 + static_cast<float>(secondX - 430) / 2, 300));
     }
-    game.move({500, 330}, 0);
+    game.move({500, 330}, 0);  // The line from it to the other turns a quarter.
     EXPECT_NEAR(star.rotation, -90, 0.01);
+    EXPECT_EQ(star.position, Vec2(520, 315));
 
-    // Three fingers do nothing. Once the others lift, the first drags the sticker on from where
-    // it is, 50 to the right of the finger.
-    game.down(kBareWall, 2);
+    // A third finger on it stops the two. Once the others lift, the first drags the sticker on
+    // from where it is.
+    game.down(star.position, 2);
     game.move({450, 300}, 0);
-    EXPECT_EQ(star.position, Vec2(500, 300));
+    EXPECT_EQ(star.position, Vec2(520, 315));
     game.up(2);
     game.up(1);
-    EXPECT_EQ(star.position, Vec2(500, 300));
     game.move({600, 200}, 0);
     EXPECT_NEAR(star.rotation, -90, 0.01);
-    EXPECT_EQ(star.position, Vec2(650, 200));
+    EXPECT_EQ(star.position, Vec2(670, 215));
     game.up(0);
-    EXPECT_EQ(star.position, Vec2(650, 200));
+    EXPECT_EQ(star.position, Vec2(670, 215));
 }
 
 TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
@@ -139,7 +142,7 @@ TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
     const Sprite& heart = stick(2, {650, 300});
     game.down({480, 300}, 0);
     game.down({380, 300}, 1);
-    game.move({450, 330}, 0);  // A quarter turn.
+    game.circle({380, 300}, 90, 0.3, 0);  // A quarter turn.
     game.up(1);
     game.up(0);
     ASSERT_NEAR(star.rotation, -90, 0.01);
@@ -147,8 +150,48 @@ TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
     game.down({680, 300}, 0);
     game.down({580, 300}, 1);
     game.move({680, 312}, 0);
-    EXPECT_NEAR(heart.rotation, -21.80, 0.01);  // atan(12 / 30), as the finger sweeps.
+    EXPECT_NEAR(heart.rotation, -6.84, 0.01);  // atan(12 / 100): the line between the fingers.
     EXPECT_NEAR(star.rotation, -90, 0.01);
+}
+
+// Two fingers that land together on the star: a straight spread only enlarges it, and two that
+// slide together only move it. Let go beside the bag, it comes back to the nearest place on it.
+TEST_F(BagDecorating, TwoFingersOnAStickerSpreadOrSlideItWithoutTurningIt) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {561, 399});
+    game.down({546, 399}, 0);
+    game.down({576, 399}, 1);
+    game.slideBoth({531, 399}, {591, 399}, 0.2);
+    EXPECT_NEAR(star.scale.x, 2, 0.001);
+    EXPECT_NEAR(star.rotation, 0, 0.01);
+    EXPECT_EQ(star.position, Vec2(561, 399));
+
+    game.slideBoth({391, 399}, {451, 399}, 0.3);
+    EXPECT_EQ(star.position, Vec2(421, 399));
+    EXPECT_NEAR(star.rotation, 0, 0.01);
+    EXPECT_NEAR(star.scale.x, 2, 0.001);
+
+    game.slideBoth({191, 399}, {251, 399}, 0.3);
+    game.up(0);
+    game.up(1);
+    game.wait(1);
+    EXPECT_EQ(star.position, Vec2(370, 399));
+}
+
+// The bin does its job while a sticker is dragged, and the sticker goes on with its finger.
+TEST_F(BagDecorating, ThePressOfTheBinInMidDragLeavesTheStickerWithItsFinger) {
+    letTheStripLand();
+    const Sprite& star = stick(1, {500, 300});
+    game.down({500, 300});
+    game.slide({520, 300}, 0.2);
+    game.down(kDelete, 1);
+    game.slide({560, 250}, 0.2);
+    EXPECT_EQ(star.position, Vec2(560, 350));
+    EXPECT_EQ(star.scale, Vec2(1));
+    EXPECT_EQ(star.rotation, 0);
+    game.up(1);
+    game.up();
+    EXPECT_TRUE(game.sees("close_clip.png"));
 }
 
 TEST_F(BagDecorating, CrossesDeleteOnlyInDeleteMode) {

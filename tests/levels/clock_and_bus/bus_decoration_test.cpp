@@ -93,8 +93,7 @@ TEST_F(BusDecoration, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
 TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
     const Sprite& cat = holdACat();
     game.down({540, 300}, 1);
-    game.move({640, 300});
-    game.slide({600, 340}, 0.2);  // A quarter turn.
+    game.circle({540, 300}, 90, 0.3, 0);  // A quarter turn.
     game.up(1);
     game.up();
     const float catTurned = cat.rotation;
@@ -106,7 +105,7 @@ TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
     game.down({430, 300}, 0);
     game.down({330, 300}, 1);
     game.move({430, 312}, 0);
-    EXPECT_NEAR(dog.rotation, -21.80, 0.01);  // atan(12 / 30), as the finger sweeps.
+    EXPECT_NEAR(dog.rotation, -6.84, 0.01);  // atan(12 / 100): the line between the fingers.
     EXPECT_EQ(cat.rotation, catTurned);
 }
 
@@ -119,38 +118,72 @@ TEST_F(BusDecoration, ADraggedStickerKeepsOffThePanelAndOnlyTheFingerFindsTheDus
     EXPECT_EQ(cat.position, Vec2(600, 400));
     game.move({500, 40});
     EXPECT_EQ(cat.position, Vec2(500, 400));
-    game.move({800, 160});
+    game.move({800, 180});
     game.up();
     game.wait(1);
-    EXPECT_EQ(game.where(cat), Vec2(800, 160));
+    EXPECT_EQ(game.where(cat), Vec2(800, 180));
     EXPECT_FALSE(game.sees(kDustbin));
 }
 
-TEST_F(BusDecoration, TwoFingersGrowAndTurnAStickerWhereItIs) {
-    const Sprite& cat = holdACat();
-    game.move({600, 300});
-    game.down({560, 300}, 1);
-    game.slide({540, 300}, 0.2, 1);
-    EXPECT_NEAR(cat.scale.x, 1.5, 0.01);
-    game.slide({300, 300}, 0.2, 1);
+// Two fingers do to the sticker what they do: a straight spread only enlarges it, a twist only
+// turns it, and two that slide together only move it. Its middle goes with the point between them.
+TEST_F(BusDecoration, TwoFingersSpreadTwistAndSlideTheStickerAsTheyMove) {
+    openCategory("Decoration_View_Panel_sticker_1.png");
+    game.tap(kCatThumb);
+    game.wait(1);
+    game.down({717, 480});
+    game.slide({650, 400}, 0.3);
+    const Sprite& cat = game.sprite(kCat);
+    const Vec2 middle = cat.position;
+    const float angle = cat.rotation;
+    game.down({690, 400}, 1);
+
+    game.slideBoth({630, 400}, {710, 400}, 0.3);
     EXPECT_EQ(cat.scale, Vec2(2));
+    EXPECT_NEAR(cat.rotation, angle, 0.01);
+    EXPECT_THAT(cat.position, IsNear(middle, 0.01));
 
-    game.move({640, 300});
-    const float before = cat.rotation;
-    game.slide({600, 340}, 0.2);
-    EXPECT_NEAR(cat.rotation - before, -90, 0.1);
-    EXPECT_EQ(cat.position, Vec2(600, 300));
+    game.circle({630, 400}, 90, 0.3, 1);
+    EXPECT_NEAR(cat.rotation, angle - 90, 0.1);
+    EXPECT_THAT(cat.position, IsNear(middle + Vec2(-40, 40), 0.1));
+    EXPECT_THAT(cat.scale, IsNear(Vec2(2), 0.001));
 
-    // The first finger carries it on from where it is, 40 below the finger, as it was left.
-    const Vec2 scale = cat.scale;
-    game.up(1);
-    game.slide({700, 400}, 0.2);
-    EXPECT_EQ(cat.position, Vec2(700, 360));
-    EXPECT_EQ(cat.scale, scale);
-    EXPECT_NEAR(cat.rotation - before, -90, 0.1);
+    game.slideBoth({490, 400}, {490, 480}, 0.3);
+    EXPECT_THAT(cat.position, IsNear(middle + Vec2(-180, 40), 0.1));
+    EXPECT_NEAR(cat.rotation, angle - 90, 0.1);
+    EXPECT_THAT(cat.scale, IsNear(Vec2(2), 0.001));
+}
+
+// Either finger may lift, and the one left carries the sticker on from where it is.
+TEST_F(BusDecoration, TheFingerLeftOnAStickerCarriesItOnWhicheverLifted) {
+    for (const int lifted : {0, 1}) {
+        SCOPED_TRACE(lifted);
+        const Sprite& cat = holdACat();
+        game.down({640, 300}, 1);
+        game.slideBoth({580, 300}, {660, 300}, 0.2);
+        const Vec2 before = cat.position;
+        const Vec2 scale = cat.scale;
+
+        game.up(lifted);
+        const int left = 1 - lifted;
+        game.slide(Vec2{left == 0 ? 580 : 660, 300} + Vec2{50, 60}, 0.2, left);
+        EXPECT_THAT(cat.position, IsNear(before + Vec2(50, 60), 0.01));
+        EXPECT_EQ(cat.scale, scale);
+        game.up(left);
+        game.wait(1);
+    }
+}
+
+// A sticker dragged off the bus comes back to the nearest place on it.
+TEST_F(BusDecoration, AStickerLetGoOffTheBusComesBackOntoIt) {
+    const Sprite& cat = holdACat();
+    game.slide({1010, 300}, 0.3);
     game.up();
-    game.wait(0.5);
-    EXPECT_EQ(cat.position, Vec2(700, 360));
+    game.wait(1);
+    EXPECT_TRUE(game.sprite("Decoration_View_bus.png").box().holds(cat.position));
+    EXPECT_TRUE(Rect({}, kCanvas).holds(game.where(cat)));
+    game.drag(game.where(cat), {600, 300}, 0.3);
+    EXPECT_EQ(cat.position, Vec2(600, 300));
 }
 
 // A touch that wobbles less than ten units is a tap, which leaves the sticker where it is. Only a
@@ -185,11 +218,13 @@ TEST_F(BusDecoration, AThumbOnTheTrayLeavesTheStickerToTheFingerThatTakesIt) {
     EXPECT_EQ(cat.scale, Vec2(1, 1));
 }
 
-// While the cat is held, a finger that lands on the dog takes nothing: it pinches the cat.
-TEST_F(BusDecoration, AFingerThatLandsOnAnotherStickerInMidCarryPinchesTheOneHeld) {
+// While the cat is held, a finger that lands on the dog, away from the cat, or on a thumbnail,
+// takes nothing and pinches nothing: the cat goes on with its finger.
+TEST_F(BusDecoration, AFingerAwayFromTheHeldStickerLeavesItToItsFinger) {
     constexpr const char* kDog = "Decoration_View_Use_Sticker_1_2.png";
+    constexpr const char* kDogThumb = "Decoration_View_Sticker_1_2.png";
     openCategory("Decoration_View_Panel_sticker_1.png");
-    game.tap("Decoration_View_Sticker_1_2.png");
+    game.tap(kDogThumb);
     const Sprite& dog = game.sprite(kDog);
     game.drag(game.where(dog), {420, 250}, 0.3);
     const auto pose = [&dog] { return std::tuple{dog.position, dog.scale, dog.rotation}; };
@@ -199,7 +234,36 @@ TEST_F(BusDecoration, AFingerThatLandsOnAnotherStickerInMidCarryPinchesTheOneHel
     game.down({420, 250}, 1);
     game.slide({740, 420}, 0.2);
     EXPECT_EQ(pose(), before);
-    EXPECT_GT(cat.scale.x, 1);
+    EXPECT_EQ(cat.position, Vec2(740, 420));
+    EXPECT_EQ(cat.scale, Vec2(1));
+    game.up(1);
+
+    game.down(game.where(kDogThumb), 1);
+    game.wait(0.35);
+    game.slide({650, 400}, 0.2);
+    game.up(1);
+    EXPECT_THAT(game.sprites(kDog), SizeIs(2)) << "the thumbnail did not add a dog";
+    EXPECT_EQ(cat.position, Vec2(650, 400));
+    EXPECT_EQ(cat.scale, Vec2(1));
+    EXPECT_EQ(cat.rotation, 0);
+}
+
+// Two fingers that slide on two stickers together carry the first one along, and do not turn it.
+TEST_F(BusDecoration, TwoFingersOnTwoStickersSlideTheFirstAlong) {
+    constexpr const char* kDog = "Decoration_View_Use_Sticker_1_2.png";
+    openCategory("Decoration_View_Panel_sticker_1.png");
+    game.tap("Decoration_View_Sticker_1_2.png");
+    game.drag(game.where(kDog), {500, 250}, 0.3);
+    const Sprite& dog = game.sprite(kDog);
+    const Sprite& cat = holdACat();
+    game.up();
+    const Vec2 dogAt = dog.position;
+
+    game.down(cat.position);
+    game.down(dogAt, 1);
+    game.slideBoth(cat.position - Vec2{200, 0}, dogAt - Vec2{200, 0}, 0.3);
+    EXPECT_THAT(cat.position, IsNear(Vec2(400, 300), 0.01));
+    EXPECT_NEAR(cat.rotation, 0, 0.01);
 }
 
 }  // namespace
