@@ -46,7 +46,9 @@ Names played(std::string_view screen, std::optional<Vec2> otherHand) {
         });
     }
     game.finishScreen();
-    if (otherHand) EXPECT_GT(taps, 2) << "the other hand hardly touched the screen";
+    if (otherHand) {
+        EXPECT_GT(taps, 2) << "the other hand hardly touched the screen";
+    }
 
     Names heard;
     for (const auto& [seconds, kind, value] : game.events)

@@ -32,7 +32,7 @@ bool View3_Bag_Decoration::Sticker::crossReaches(Vec2 point) const {
            Rect::around(crossCentre + kCrossReachOffset, kCrossReach).holds(point);
 }
 
-void View3_Bag_Decoration::onTouchBegan(Touches touches) {
+void View3_Bag_Decoration::onTouchBegan(Touches /*touches*/) {
     playWithToys();
     if (pickOrDeleteNearCross()) return;
     deleteUnderCross();

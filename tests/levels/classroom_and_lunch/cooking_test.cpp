@@ -307,7 +307,7 @@ TEST_F(Lunch, TheGirlCriesUntilTheBeesAreGoneAndEatsTheCupcakeOnce) {
     game.drag({292, 194}, {490, 310}, 0.2);
 
     // A moment's smile at each bee, and back to tears while one is left: face and sound.
-    for (const Vec2 bee : {Vec2{400, 213}, Vec2{155, 282}}) {
+    for (const Vec2& bee : {Vec2{400, 213}, Vec2{155, 282}}) {
         game.tap(bee);
         Names faces{girlsAnimation()};
         for (int tenth = 0; tenth < 120; ++tenth) {

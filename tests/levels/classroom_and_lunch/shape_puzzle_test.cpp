@@ -32,7 +32,7 @@ bool isTakenAt(Game& game, const Sprite& piece, Vec2 grip) {
 
 /// Where two pieces overlap, one of these grips is on this one alone. Gives the first that is.
 Vec2 gripOf(Game& game, const Sprite& piece, Vec2 start) {
-    for (const Vec2 offCentre : {Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}}) {
+    for (const Vec2& offCentre : {Vec2{0, 0}, Vec2{25, 0}, Vec2{0, -25}}) {
         if (isTakenAt(game, piece, start + offCentre)) return offCentre;
     }
     ADD_FAILURE() << "the piece cannot be taken where it waits";
