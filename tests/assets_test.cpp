@@ -44,7 +44,11 @@ Voices voices() {
     std::ifstream table{ZANDORVY_VOICE_TABLE};
     for (std::string line; std::getline(table, line);) {
         if (line.empty() || line.starts_with('#')) continue;
-        const std::string file = line.substr(0, line.find_last_not_of(' ', line.find('|') - 1) + 1);
+        // Its kind, then its file.
+        const std::size_t start = line.find_first_not_of(' ', line.find('|') + 1);
+        const std::size_t bar = line.find('|', start);
+        const std::string file =
+            line.substr(start, line.find_last_not_of(' ', bar - 1) + 1 - start);
         seconds[file] = static_cast<double>(samplesOf(file).size()) / kSamplesPerSecond;
     }
     EXPECT_THAT(seconds, Not(IsEmpty()));

@@ -34,12 +34,13 @@ std::optional<int> chosenLanguage() {
     return std::nullopt;
 }
 
-/// The clips that are said in the girl's voice, which never talks over herself.
+/// The clips that are said in the girl's voice, which never talks over herself. A refusal gives
+/// way to the screen's own line, which tells the child what to do.
 std::map<std::string, Audio::LineKind> spokenLines() try {
     static const std::map<std::string, Audio::LineKind, std::less<>> kKinds{
-        {kScreenLine, Audio::LineKind::Screen},
-        {kPraiseLine, Audio::LineKind::Praise},
-        {kRefusalLine, Audio::LineKind::Refusal}};
+        {"line", Audio::LineKind::Holds},
+        {"praise", Audio::LineKind::Plain},
+        {"refusal", Audio::LineKind::GivesWay}};
     std::map<std::string, Audio::LineKind> lines;
     std::istringstream list{readAsset(kSpokenLineList)};
     for (std::string line; std::getline(list, line);) {

@@ -1,6 +1,7 @@
 // Spoken lines, effects and tunes. assets/README.md describes their tables.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -23,6 +24,10 @@ constexpr double kVoiceLevel = -18;
 constexpr double kEffectLevel = -22;
 constexpr double kMusicLevel = -30;
 
+/// What a spoken line is to the child: the screen's own, which asks, tells or cheers; praise; or
+/// a refusal. The game tells its voice by these which lines give way to which.
+constexpr std::array<std::string_view, 3> kLineKinds{"line", "praise", "refusal"};
+
 const Words kRawFormat{"-t", "f32", "-r", std::to_string(kRate), "-c", "1"};
 
 Words operator+(Words words, const Words& more) {
@@ -42,14 +47,35 @@ Samples throughSox(const Words& input, const std::string& effects) {
     return samples;
 }
 
-Samples spoken(const std::string& sentence, const std::string& effects,
-               const std::string& lexicon = "") {
-    const Scratch scratch;
-    writeFile(scratch / "line.txt", sentence);
-    run({"text2wave", "-eval", "(begin (voice_cmu_us_slt_arctic_hts)\n" + lexicon + "\n)",
-         scratch / "line.txt", "-o", scratch / "line.wav"});
+/// The voice's recording of a line, which tools/voice makes from the same names: a clip's own, or
+/// for a `say` layer its words in lower case.
+Path recordingOf(const Path& assets, std::string name) {
+    if (name.ends_with(".mp3")) {
+        name.resize(name.size() - 4);
+    } else {
+        std::ranges::transform(name, name.begin(), [](unsigned char c) {
+            const char lower = static_cast<char>(std::tolower(c));
+            return std::isalnum(c) || lower == '\'' ? lower : ' ';
+        });
+        std::string words;
+        for (const std::string& word : split(name, " ")) {
+            if (!word.empty()) words += (words.empty() ? "" : " ") + word;
+        }
+        name = words;
+    }
+    return assets / "sound" / "voice" / (name + ".flac");
+}
+
+/// What the bake makes of a recording depends on its sound as well as its words.
+std::string contentOf(const Path& recording) {
+    if (!std::filesystem::exists(recording))
+        fail("{} is not recorded: run tools/voice/render", recording.filename().string());
+    return readFile(recording);
+}
+
+Samples spoken(const Path& recording, const std::string& effects) {
     return throughSox(
-        {scratch / "line.wav"},
+        {recording},
         "norm -3 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse " + effects);
 }
 
@@ -137,7 +163,9 @@ struct Recipe {
                 return throughSox({"-r", std::to_string(kRate), "-n"}, line);
             });
         } else if (words[0] == "say") {
-            layers.emplace_back([=] { return spoken(rest, effects); });
+            const Path recording = recordingOf(folder.parent_path(), rest);
+            text += contentOf(recording);
+            layers.emplace_back([=] { return spoken(recording, effects); });
         } else if (words[0] == "notes") {
             const std::string instrument =
                 words.at(1) == "drums" ? "channel 10" : "program " + words[1];
@@ -178,7 +206,7 @@ double secondsOf(const Samples& samples) { return static_cast<double>(samples.si
 
 /// A line that must be over within `seconds` first loses the length of its long pauses, and then
 /// is said faster, but no faster than it needs.
-Samples spokenLine(const std::string& sentence, const std::string& lexicon,
+Samples spokenLine(const Path& recording, const std::string& sentence,
                    std::optional<double> seconds) {
     // No change of pitch: even a semitone makes the words much harder to make out.
     constexpr const char* kClearer = "highpass 90 treble 3 ";
@@ -188,41 +216,36 @@ Samples spokenLine(const std::string& sentence, const std::string& lexicon,
     constexpr double kMargin = 0.1;
     constexpr double kFastest = 1.25;
 
-    Samples samples = spoken(sentence, kClearer, lexicon);
+    Samples samples = spoken(recording, kClearer);
     if (!seconds || secondsOf(samples) <= *seconds - kMargin) return samples;
 
     const std::string effects = std::string{kClearer} + kShorterPauses;
-    samples = spoken(sentence, effects, lexicon);
+    samples = spoken(recording, effects);
     const double tempo = secondsOf(samples) / (*seconds - kMargin);
     if (tempo > kFastest) fail("\"{}\" cannot be said in {} s", sentence, *seconds);
-    return tempo <= 1 ? samples
-                      : spoken(sentence, fmt::format("{}tempo -s {}", effects, tempo), lexicon);
+    return tempo <= 1 ? samples : spoken(recording, fmt::format("{}tempo -s {}", effects, tempo));
 }
 
 }  // namespace
 
 Jobs planVoice(const Path& table) {
-    const std::string lexicon = readFile(table.parent_path() / "pronunciations.scm");
     Jobs jobs;
-    std::string spoken;  // The list of them, for the game.
-    std::string_view kind = kScreenLine;
+    std::string spoken;  // The list of them and their kinds, for the game.
     for (const std::string& line : split(readFile(table), "\n")) {
-        // A heading says what the lines below it are to the child.
-        if (line.starts_with('#')) {
-            kind = line.starts_with("# Praise")          ? kPraiseLine
-                   : line.starts_with("# Wrong answers") ? kRefusalLine
-                                                         : kScreenLine;
-            continue;
-        }
+        if (line.starts_with('#')) continue;
         const Words row = split(line, "|");
-        if (row.size() < 2) fail("cannot read: {}", line);
-        const auto seconds = row.size() > 2 ? std::optional{std::stod(row[2])} : std::nullopt;
-        spoken += fmt::format("{}\t{}\n", kind, row[0]);
+        if (row.size() < 3 || std::ranges::find(kLineKinds, row[0]) == kLineKinds.end())
+            fail("cannot read: {}", line);
+        const std::string& file = row[1];
+        const std::string& words = row[2];
+        const auto seconds = row.size() > 3 ? std::optional{std::stod(row[3])} : std::nullopt;
+        spoken += fmt::format("{}\t{}\n", row[0], file);
 
-        jobs.push_back({table, {row[0]}, line + lexicon, [=](const Path& folder) {
-                            Samples samples = spokenLine(row[1], lexicon, seconds);
+        const Path recording = recordingOf(table.parent_path().parent_path(), file);
+        jobs.push_back({table, {file}, line + contentOf(recording), [=](const Path& folder) {
+                            Samples samples = spokenLine(recording, words, seconds);
                             setLoudness(samples, kVoiceLevel);
-                            writeMp3(samples, folder / row[0]);
+                            writeMp3(samples, folder / file);
                         }});
     }
     jobs.push_back({table, {kSpokenLineList}, spoken, [=](const Path& folder) {

@@ -100,8 +100,8 @@ EffectId Audio::start(const std::string& file, bool looped) {
 
     const auto spoken = looped ? spokenLines_.end() : spokenLines_.find(file);
     const bool isSpoken = spoken != spokenLines_.end();
-    if (isSpoken && spoken->second == LineKind::Refusal && line_ &&
-        line_->kind == LineKind::Screen && now_ < line_->ends) {
+    if (isSpoken && spoken->second == LineKind::GivesWay && line_ &&
+        line_->kind == LineKind::Holds && now_ < line_->ends) {
         trace("unsaid", file);
         return 0;
     }

@@ -27,13 +27,16 @@ public:
     /// When all 32 channels are busy, the oldest effect that is not a loop gives way.
     EffectId play(const std::string& file) { return start(file, false); }
 
-    /// What a spoken line is to the child.
-    enum class LineKind { Screen, Praise, Refusal };
+    /// How a spoken line meets the one that is being said.
+    enum class LineKind {
+        Plain,     ///< It cuts the one being said.
+        Holds,     ///< As plain, but while it is said, a line that gives way is left out.
+        GivesWay,  ///< As plain, unless a line that holds is being said.
+    };
 
-    /// These clips share one voice: a line that starts cuts the one that is being said. But a
-    /// refusal gives way to the screen's own line, which tells the child what to do: while that is
-    /// being said, a refusal is left out and traced as "unsaid". Whatever stops a line before its
-    /// end is traced as "cut".
+    /// These clips share one voice: a line that starts cuts the one that is being said, unless it
+    /// gives way to that one. A line left out is traced as "unsaid", and whatever stops a line
+    /// before its end as "cut".
     void setSpokenLines(std::map<std::string, LineKind> lines) { spokenLines_ = std::move(lines); }
 
     /// The game's clock, by which a line's end is told.

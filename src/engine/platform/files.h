@@ -13,12 +13,9 @@ namespace zv {
 /// blank and its name, which is all the rest of the line however many blanks it holds.
 inline constexpr const char* kAssetList = "contents.txt";
 
-/// Also among the assets: the clips that are spoken lines, one a line: what the line is to the
-/// child, a tab and its file.
+/// Also among the assets: the clips that are spoken lines, one a line: its kind as the game's
+/// own table names it, a tab and its file.
 inline constexpr const char* kSpokenLineList = "spoken lines.txt";
-inline constexpr const char* kScreenLine = "line";  // What the screen asks for, tells or cheers.
-inline constexpr const char* kPraiseLine = "praise";
-inline constexpr const char* kRefusalLine = "refusal";
 
 struct ListedAsset {
     std::uintmax_t size;

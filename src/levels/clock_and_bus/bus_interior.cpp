@@ -139,8 +139,7 @@ void View5_Bus_Innerview::tapGarbage() {
 void View5_Bus_Innerview::bringVacuum() {
     phase_count = Phase::Dust;
     vacuum->run(sequence(delay(1), moveTo(1, kVacuumHome),
-                         CCSoundAction::create("WIPE OFF THE BUS .mp3", 1.59f,
-                                               [this] { return phase_count == Phase::Dust; })));
+                         CCSoundAction::create("WIPE OFF THE BUS .mp3", 1.59f)));
     vacuum_base->run(sequence(delay(0.4f), moveTo(1, {772, 85})));
 }
 
