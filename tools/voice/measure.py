@@ -29,9 +29,9 @@ def lines():
 def words_of(text):
     # Spellings that the recogniser may choose either way.
     text = text.lower().replace("’", "'")
-    for british, american in (("colour", "color"), ("maths", "math"), ("omelette", "omelet"),
-                              ("hee", "he")):
-        text = re.sub(rf"\b{british}\b", american, text)
+    for british, american in ((r"\bcolour", "color"), (r"\bmaths\b", "math"),
+                              (r"\bomelette\b", "omelet"), (r"\bhee\b", "he")):
+        text = re.sub(british, american, text)
     return [word for word in re.findall(r"[a-z0-9']+", text) if word not in UNKNOWABLE]
 
 

@@ -168,6 +168,9 @@ def main():
     options.add_argument("--from", dest="folder", help="a folder with VOICE.onnx and its .json, "
                          "in place of the model hub")
     options.add_argument("--all", action="store_true", help="record every line again")
+    options.add_argument("--again", nargs="+", default=[], metavar="NAME",
+                         help="record these again, by their recordings' names: a new take of a "
+                         "line that a listener finds unclear")
     options.add_argument("--assets", type=Path, default=ASSETS, help="the assets to record for, "
                          "into their sound/voice/ (this project's)")
     arguments = options.parse_args()
@@ -182,7 +185,8 @@ def main():
     for name, (words, seconds) in sorted(lines.items()):
         key = fingerprint(arguments.voice, f"{words} | {seconds}", lexicon)
         file = recordings / name
-        if not arguments.all and file.exists() and manifest.get(name, {}).get("key") == key:
+        is_kept = not arguments.all and name not in arguments.again
+        if is_kept and file.exists() and manifest.get(name, {}).get("key") == key:
             continue
         voice = voice or Voice(arguments.voice, arguments.folder)
         write_flac(voice.speak(words, lexicon, seconds), voice.rate, file)
