@@ -98,18 +98,15 @@ void Screen::touchesBegan(Touches touches) {
     const Touch& touch = touches.front();
     forgetLiftedFingers();
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
-    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
     const Vec2 leaderPoint = touch_point;
-    const bool wasCarrying = isCarrying();
 
     handled_ = {.id = touch.finger, .landedAt = touch.location};
     touch_point = fromCanvas(touch.location);
     onTouchBegan(touches);
 
-    // What is taken goes with the finger that took it, and a hand that rests gives way to it.
-    const bool isFirst = leader == fingers_.end();
-    handled_.leads = isFirst || (!wasCarrying && isCarrying());
-    if (handled_.leads && !isFirst) leader->leads = false;
+    // A finger takes nothing as it lands, so it leads only if none does; one that drags and takes
+    // something leads from then on.
+    handled_.leads = !anotherFingerLeads();
     handled_.joins = !handled_.leads && isCarrying() && joinsCarry(touch_point);
     if (!handled_.leads) touch_point = leaderPoint;
     fingers_.push_back(handled_);

@@ -103,8 +103,8 @@ protected:
     /// finger that takes a thing leads. While a thing is carried, no other finger takes anything.
     virtual bool isCarrying() const { return false; }
 
-    /// In `onTouchBegan`: whether another finger leads, which this one follows unless it takes
-    /// something while nothing is carried.
+    /// In `onTouchBegan`: whether another finger leads, which this one follows unless it drags and
+    /// takes something while nothing is carried.
     bool anotherFingerLeads() const { return std::ranges::any_of(fingers_, &Finger::leads); }
 
     /// Whether the touch being handled is a drag: its finger has travelled `kLongestTap` from
