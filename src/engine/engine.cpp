@@ -129,6 +129,10 @@ void Engine::forgetKept() { renderer().forgetKept(); }
 
 void Engine::showKept() { renderer().showKept(); }
 
+void Engine::keepOnSurface(bool isOnSurface) { renderer().keepOnSurface(isOnSurface); }
+
+const std::vector<Rect>& Engine::drawnParts() const { return renderer().drawnParts(); }
+
 void Engine::stepTo(FrameClock::Time now) {
     for (int due = clock_.stepsDue(now); due > 0; --due) {
         if (!step()) continue;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/platform/frame_clock.h"
@@ -46,8 +47,13 @@ public:
     /// 0 where nothing changed, and nothing need be shown.
     float drawChanges();
 
-    /// Puts what `drawChanges` keeps on the surface.
+    /// Puts what `drawChanges` keeps on the surface, unless it is kept there.
     void showKept();
+
+    /// Where the host shows its surface a part at a time and keeps what it holds, the frames drawn
+    /// by changes are kept on it, and `drawnParts` are what it must show.
+    void keepOnSurface(bool isOnSurface);
+    const std::vector<Rect>& drawnParts() const;
 
     /// The next frame drawn by changes is drawn whole.
     void forgetKept();

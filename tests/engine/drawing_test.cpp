@@ -92,12 +92,70 @@ TEST_F(Drawing, ATargetKeepsItsAlphaAndIsErasedByBoxOrByShape) {
     EXPECT_EQ(shown({340, 100}), kBlack);
 }
 
+/// A quad of a picture, whose texture coordinates can change while its corners stay.
+struct Quad : Node {
+    void draw(const Transform& /*toTarget*/) override {
+        const auto corner = [&](Vec2 fraction) {
+            return Vertex{box.origin + fraction * box.size, pictureFrom + fraction * pictureSize,
+                          Pixel{255}};
+        };
+        renderer().draw(picture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    }
+
+    std::shared_ptr<Texture> picture = textures().get("particle_sparkle.png");
+    Rect box{{600, 100}, {100, 100}};
+    Vec2 pictureFrom{0, 0};
+    Vec2 pictureSize{0.5f, 1};
+};
+
+/// A canvas shown as it is, not blended: where it is clear, it clears what lies below.
+struct CopiedCanvas : Node {
+    void draw(const Transform& toTarget) override {
+        renderer().draw(canvas.texture(), {{}, Vec2{canvas.size()}}, toTarget, Rgba{1},
+                        {BlendFactor::One, BlendFactor::Zero});
+    }
+
+    void paint() {
+        canvas.paint([] {
+            renderer().draw(textures().get("square.png"), {{}, {50, 50}}, Transform{1}, Rgba{1});
+        });
+    }
+
+    Canvas canvas{{100, 100}};
+};
+
+/// Frames drawn by changes are kept in a picture of their own, or on the surface itself, where a
+/// window is shown a part at a time.
+struct DrawnByChanges : Drawing, WithParamInterface<bool> {
+    DrawnByChanges() { renderer().keepOnSurface(GetParam()); }
+
+    /// Whether the frame is drawn by changes as it is drawn whole.
+    void expectTheWholeFrame() {
+        const Image byChanges = game.keptFrame();
+        game.forgetKept();
+        EXPECT_EQ(game.drawChanges(), 1);
+        EXPECT_EQ(byChanges.pixels, game.keptFrame().pixels);
+    }
+};
+
 /// Each kind of change is drawn by changes as it is drawn whole, and nothing else is drawn again.
-TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
+TEST_P(DrawnByChanges, IsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
     Sprite* square = layer->addSprite("square.png", {300, 300});
     Sprite* sparkle = layer->addSprite("particle_sparkle.png", {330, 330});
     RenderTarget* target = layer->add(RenderTarget::create({200, 200}, {700, 500}));
     layer->addSprite("square.png", {100, 600})->tint = {0, 0, 255};
+    layer->addSprite("square.png", {450, 600});
+    Sprite* glow = layer->addSprite("particle_sparkle.png", {450, 600});
+    Quad* quad = layer->add(std::make_shared<Quad>());
+    CopiedCanvas* copied = layer->add(std::make_shared<CopiedCanvas>());
+    copied->position = {850, 150};
+    copied->paint();
+    // A picture that hides all below it within its corners, but not all of its box.
+    Sprite* mote = layer->addSprite("particle_sparkle.png", {125, 125});
+    mote->scale = Vec2{0.2f};
+    Sprite* tilted = layer->addSprite("square.png", {260, 260});
+    tilted->scale = Vec2{2.4f};
+    tilted->rotation = 20;
     const auto eraser = Sprite::create("particle_sparkle.png");
     eraser->blend = kEraseShape;
     struct Change {
@@ -106,12 +164,16 @@ TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
     };
     const Change changes[]{
         {"a move", [&] { square->position.x += 40; }},
+        {"a turn", [&] { square->rotation = 30; }},
+        {"a move below a corner", [&] { mote->position.x += 3; }},
         {"a picture", [&] { sparkle->setPicture("square.png"); }},
+        {"a place in the picture", [&] { quad->pictureFrom.x = 0.5f; }},
         {"a colour",
          [&] {
              square->tint = {255, 0, 0};
          }},
         {"an opacity", [&] { sparkle->opacity = 100; }},
+        {"a blending", [&] { glow->blend = kEraseShape; }},
         {"an order", [&] { square->setZ(5); }},
         {"a going", [&] { sparkle->visible = false; }},
         {"a coming", [&] { sparkle->visible = true; }},
@@ -124,6 +186,7 @@ TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
              target->stamp(*eraser, std::array{Vec2{60, 60}});
          }},
         {"a clearing", [&] { target->clear(); }},
+        {"a clearing of what is not blended", [&] { copied->canvas.clear(); }},
     };
     game.drawChanges();
     EXPECT_EQ(game.drawChanges(), 0) << "nothing has changed";
@@ -134,10 +197,7 @@ TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
         const float drawn = game.drawChanges();
         EXPECT_GT(drawn, 0);
         EXPECT_LT(drawn, 0.2f);
-        const Image byChanges = game.keptFrame();
-        game.forgetKept();
-        EXPECT_EQ(game.drawChanges(), 1);
-        EXPECT_EQ(byChanges.pixels, game.keptFrame().pixels);
+        expectTheWholeFrame();
     }
 
     // The window has no alpha of its own.
@@ -149,6 +209,43 @@ TEST_F(Drawing, AFrameDrawnByChangesIsTheWholeFrameAndOnlyWhatChangedIsDrawn) {
     }
     EXPECT_EQ(shown.pixels, kept.pixels);
 }
+
+/// What is kept was drawn at a viewport of its own, whatever was drawn whole since.
+TEST_P(DrawnByChanges, IsDrawnWholeAtANewViewport) {
+    layer->addSprite("square.png", {300, 300});
+    for (const bool isDrawnWholeBetween : {false, true}) {
+        SCOPED_TRACE(isDrawnWholeBetween ? "drawn whole between" : "by changes alone");
+        game.setViewport({{}, kCanvas});
+        game.drawChanges();
+        game.setViewport({{100, 60}, kCanvas / 2.0f});
+        if (isDrawnWholeBetween) game.shot();
+        EXPECT_EQ(game.drawChanges(), 1);
+        expectTheWholeFrame();
+    }
+}
+
+/// Small changes along a row are drawn as one part, which costs one draw of each batch.
+TEST_P(DrawnByChanges, JoinsPartsThatCostLessTogether) {
+    layer->addSprite("square.png", {512, 384})->scale = {10.24f, 7.68f};
+    std::vector<Sprite*> dots;
+    for (int i = 0; i < 20; ++i) {
+        dots.push_back(layer->addSprite("particle_sparkle.png", {30.0f + 50 * i, 400}));
+        dots.back()->scale = Vec2{0.1f};
+    }
+    game.drawChanges();
+    for (Sprite* dot : dots) dot->position.y += 3;
+    game.step();
+
+    const int callsBefore = renderer().drawCalls();
+    EXPECT_LT(game.drawChanges(), 0.1f);
+    EXPECT_EQ(renderer().drawnParts().size(), 1);
+    EXPECT_EQ(renderer().drawCalls() - callsBefore, 2) << "the backdrop and the dots";
+    expectTheWholeFrame();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrawnByChanges, Values(false, true), [](const auto& info) {
+    return info.param ? "OnTheSurface" : "InAPictureOfItsOwn";
+});
 
 TEST_F(Drawing, PicturesLabelsAndTargetsOutliveTheirContext) {
     layer->addSprite("particle_sparkle.png", {100, 100});

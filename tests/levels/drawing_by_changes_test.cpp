@@ -1,9 +1,10 @@
-// The desktop draws only what has changed since the last frame, into a picture that it keeps.
-// Played by touch through every level, every frame is drawn so, and one in ten must be the frame
-// drawn whole, to the byte.
+// The desktop draws only what has changed since the last frame, on its window where that is shown
+// a part at a time, or else into a picture that it keeps. Played by touch through every level,
+// every frame is drawn so, and one in ten must be the frame drawn whole, to the byte.
 
 #include <ranges>
 
+#include "engine/render/renderer.h"
 #include "shell/host_notices.h"
 #include "support/game.h"
 
@@ -15,7 +16,8 @@ namespace {
 struct BothWays {
     static constexpr int kFramesAWholeOne = 10;
 
-    explicit BothWays(Game& game) : game(game) {
+    BothWays(Game& game, bool isOnSurface) : game(game) {
+        renderer().keepOnSurface(isOnSurface);
         // Within bars, as in a window of another shape; and smaller, so that it costs less.
         game.setViewport({{100, 60}, kCanvas / 2.0f});
         game.afterEachStep.emplace_back([this] { compare(); });
@@ -60,7 +62,8 @@ struct DrawingByChanges : TestWithParam<int> {};
 
 TEST_P(DrawingByChanges, GivesTheFrameDrawnWholeThroughTheLevelPlayedByTouch) {
     Game game{"Level_screen"};
-    BothWays bothWays{game};
+    // The levels take turns, as each holds other pictures.
+    BothWays bothWays{game, GetParam() % 2 == 0};
     game.pickLevel(GetParam());
     if (GetParam() == 3) {
         // The host squeezes the screen and lets it go again, while the brush is at work.

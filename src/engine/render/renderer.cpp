@@ -98,6 +98,32 @@ std::uint64_t hashOfQuad(std::uint64_t state, std::span<const Vertex, 6> vertice
     return hash;
 }
 
+// What drawing costs on a renderer without a graphics card, where a frame is dearest, in the time
+// that blending a pixel takes. Each part that is drawn is cleared, unless a picture hides it all,
+// and each batch that reaches it is drawn in it. Clearing a pixel is a tenth of blending it.
+constexpr float kClearPixels = 8'000;
+constexpr float kDrawCallPixels = 1'000;
+constexpr float kClearShare = 0.1f;
+/// The estimate is rough, so parts are drawn only where they are sure to cost less.
+constexpr float kSureSaving = 0.8f;
+
+/// Whether the quad's sides run along the axes, so that its box is all of it.
+bool isUpright(std::span<const Vertex, 6> quad) {
+    // Drawn as two triangles, 0 1 2 and 0 2 3.
+    const Vec2 a = quad[0].position;
+    const Vec2 b = quad[1].position;
+    const Vec2 c = quad[2].position;
+    const Vec2 d = quad[5].position;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
+float areaOf(const Rect& box) { return box.empty() ? 0 : box.size.x * box.size.y; }
+
+Rect overlap(const Rect& one, const Rect& other) {
+    return Rect::between(glm::max(one.origin, other.origin), glm::min(one.far(), other.far()));
+}
+
 /// Rows from the bottom, and from the left in a row.
 std::size_t tileAt(Pixels tiles, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles.x) +
@@ -133,6 +159,7 @@ void Renderer::forgetContext() {
 }
 
 void Renderer::beginFrame(const Rect& viewport) {
+    if (kept_.isOnSurface) forgetKept();
     viewport_ = viewport;
     drawInto(nullptr);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -220,12 +247,12 @@ void Renderer::submit(const Batch& batch) {
 
 Image Renderer::readFrame() {
     flush();
-    return readViewport();
+    return readViewport(viewport_);
 }
 
-Image Renderer::readViewport() {
-    const Pixels origin = viewport_.origin;
-    Image image{Pixels{viewport_.size}};
+Image Renderer::readViewport(const Rect& viewport) {
+    const Pixels origin = viewport.origin;
+    Image image{Pixels{viewport.size}};
     glReadPixels(origin.x, origin.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
 
@@ -238,14 +265,13 @@ Image Renderer::readViewport() {
 }
 
 void Renderer::Kept::prepare(Pixels surface) {
-    if (context == Renderer::context() && size == surface) return;
-    if (context == Renderer::context()) {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
-    }
+    const bool hasPicture = texture != 0 || isOnSurface;
+    if (context == Renderer::context() && size == surface && hasPicture) return;
+    letPictureGo();
     context = Renderer::context();
     size = surface;
     tiles.clear();
+    if (isOnSurface) return;
 
     texture = newGlTexture(Filter::PixelForPixel);
     glGenFramebuffers(1, &framebuffer);
@@ -264,16 +290,33 @@ void Renderer::Kept::prepare(Pixels surface) {
     }
 }
 
-Renderer::Kept::~Kept() {
-    if (context != Renderer::context()) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
+void Renderer::Kept::letPictureGo() {
+    if (texture != 0 && context == Renderer::context()) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    texture = 0;
+    framebuffer = 0;
+}
+
+void Renderer::keepOnSurface(bool isOnSurface) {
+    if (isOnSurface == kept_.isOnSurface) return;
+    kept_.letPictureGo();
+    kept_.isOnSurface = isOnSurface;
+    forgetKept();
+}
+
+unsigned Renderer::keptFramebuffer() const {
+    return kept_.isOnSurface ? static_cast<unsigned>(surfaceFramebuffer_) : kept_.framebuffer;
 }
 
 void Renderer::beginChanges(const Rect& viewport, Pixels surface) {
     flush();
     kept_.prepare(surface);
-    if (viewport.origin != viewport_.origin || viewport.size != viewport_.size) kept_.tiles.clear();
+    // The kept picture's tiles are of its own viewport, whatever was drawn whole since.
+    if (viewport.origin != kept_.viewport.origin || viewport.size != kept_.viewport.size)
+        kept_.tiles.clear();
+    kept_.viewport = viewport;
     viewport_ = viewport;
     drawInto(nullptr);
 
@@ -287,7 +330,12 @@ void Renderer::record(const Batch& batch) {
     const Pixels tiles = (kept_.size + kTile - 1) / kTile;
     const std::uint64_t state = hashOfState(batch);
 
+    const Rect surface{{}, Vec2{kept_.size}};
+    // A batch that does not blend hides all below it, where a quad of it is a rectangle.
+    const bool hides = batch.blend.destination == BlendFactor::Zero;
     Rect batchBox;
+    Rect cover;
+    float area = 0;
     const std::span<const Vertex> vertices = batch.vertices;
     for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
         const auto quad = vertices.subspan(first).first<6>();
@@ -300,6 +348,8 @@ void Renderer::record(const Batch& batch) {
         }
         const Rect box = Rect::between(low, high);
         batchBox = batchBox.empty() ? box : batchBox.joined(box);
+        area += areaOf(overlap(box, surface));
+        if (hides && isUpright(quad) && areaOf(box) > areaOf(cover)) cover = box;
 
         // Every tile that a pixel of the quad may lie in, each edge taken as inside.
         const Pixels from = glm::max(Pixels{glm::floor(low / float{kTile})}, Pixels{0});
@@ -314,6 +364,24 @@ void Renderer::record(const Batch& batch) {
     }
     kept_.batches.push_back(batch);
     kept_.boxes.push_back(batchBox);
+    kept_.areas.push_back(area);
+    // Only the viewport is drawn in, and a pixel is drawn where its middle lies in a quad: a pixel
+    // less is taken as covered all round.
+    const Rect covered = overlap(cover, viewport_);
+    kept_.covers.push_back(Rect::between(covered.origin + 1.0f, covered.far() - 1.0f));
+}
+
+/// The first batch that must be drawn in this part: the last that hides all of it, or else the
+/// first, on the part cleared.
+std::optional<std::size_t> Renderer::hiderOf(const Rect& part) const {
+    for (std::size_t i = kept_.covers.size(); i-- > 0;) {
+        const Rect& cover = kept_.covers[i];
+        if (!cover.empty() && glm::all(glm::lessThanEqual(cover.origin, part.origin)) &&
+            glm::all(glm::greaterThanEqual(cover.far(), part.far()))) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The tiles that differ from the last frame, joined into rectangles: runs along a row, and runs
@@ -354,37 +422,98 @@ std::vector<Rect> Renderer::changedParts() const {
     return parts;
 }
 
+float Renderer::costOf(const Rect& part) const {
+    const std::optional<std::size_t> hider = hiderOf(part);
+    float cost = hider ? 0 : kClearPixels + kClearShare * areaOf(part);
+    for (std::size_t i = hider.value_or(0); i < kept_.batches.size(); ++i) {
+        if (!kept_.boxes[i].meets(part)) continue;
+        cost += kDrawCallPixels + std::min(kept_.areas[i], areaOf(overlap(kept_.boxes[i], part)));
+    }
+    return cost;
+}
+
+/// The changed parts, each joined with another where drawing the two as one box costs less than
+/// drawing them apart; or one box around them all, where that costs less still.
+std::vector<Rect> Renderer::partsToDraw(std::span<const Rect> changed) const {
+    struct Costed {
+        Rect part;
+        float cost;
+    };
+    std::vector<Costed> joined;
+    for (const Rect& part : changed) {
+        const Costed alone{part, costOf(part)};
+        Costed* partner = nullptr;
+        Costed together;
+        float saving = 0;
+        for (Costed& other : joined) {
+            const Rect both = other.part.joined(part);
+            const float cost = costOf(both);
+            if (other.cost + alone.cost - cost <= saving) continue;
+            saving = other.cost + alone.cost - cost;
+            partner = &other;
+            together = {both, cost};
+        }
+        if (partner) {
+            *partner = together;
+        } else {
+            joined.push_back(alone);
+        }
+    }
+
+    float cost = 0;
+    Rect all;
+    for (const Costed& part : joined) {
+        cost += part.cost;
+        all = all.empty() ? part.part : all.joined(part.part);
+    }
+    if (joined.empty() || cost < kSureSaving * costOf(all)) {
+        std::vector<Rect> parts;
+        for (const Costed& part : joined) parts.push_back(part.part);
+        return parts;
+    }
+    return {all};
+}
+
 float Renderer::endChanges() {
     flush();
     kept_.isRecording = false;
-    const std::vector<Rect> parts = changedParts();
+    kept_.drawn = partsToDraw(changedParts());
     kept_.tiles.swap(kept_.next);
+    const float drawn = drawKeptParts();
 
     // Held past the frame, its batches would keep the last screen's pictures from being let go.
-    const std::vector<Batch> batches = std::exchange(kept_.batches, {});
-    const std::vector<Rect> boxes = std::exchange(kept_.boxes, {});
-    if (parts.empty()) return 0;
+    kept_.batches.clear();
+    kept_.boxes.clear();
+    kept_.areas.clear();
+    kept_.covers.clear();
+    return drawn / areaOf({{}, Vec2{kept_.size}});
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+/// In pixels.
+float Renderer::drawKeptParts() {
+    if (kept_.drawn.empty()) return 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer());
     glEnable(GL_SCISSOR_TEST);
     float drawn = 0;
-    for (const Rect& part : parts) {
+    for (const Rect& part : kept_.drawn) {
         const Pixels origin = part.origin;
         const Pixels size = part.size;
         glScissor(origin.x, origin.y, size.x, size.y);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            if (boxes[i].meets(part)) submit(batches[i]);
+        const std::optional<std::size_t> hider = hiderOf(part);
+        if (!hider) glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t i = hider.value_or(0); i < kept_.batches.size(); ++i) {
+            if (kept_.boxes[i].meets(part)) submit(kept_.batches[i]);
         }
-        drawn += part.size.x * part.size.y;
+        drawn += areaOf(part);
     }
     glDisable(GL_SCISSOR_TEST);
     drawInto(nullptr);
-    return drawn / static_cast<float>(kept_.size.x * kept_.size.y);
+    return drawn;
 }
 
 void Renderer::showKept() {
     flush();
+    if (kept_.isOnSurface) return;
     // A driver of OpenGL ES 3 can copy it as it is, where drawing it would shade every pixel.
     if (canBlit_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
@@ -413,8 +542,8 @@ void Renderer::showKept() {
 
 Image Renderer::readKept() {
     flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-    Image image = readViewport();
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer());
+    Image image = readViewport(kept_.viewport);
     drawInto(nullptr);
     return image;
 }

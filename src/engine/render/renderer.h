@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -64,10 +66,19 @@ public:
     /// Draws what differs, and gives the share of the surface that it drew: 0 where nothing did.
     float endChanges();
 
+    /// The parts of the surface that the last frame drawn by changes drew, in pixels from the
+    /// bottom left.
+    const std::vector<Rect>& drawnParts() const { return kept_.drawn; }
+
+    /// Keeps the frames drawn by changes on the surface itself, with no picture beside it. Only a
+    /// host that shows the surface without losing what it holds, a part at a time, may ask it; a
+    /// whole frame drawn there is drawn over the kept one.
+    void keepOnSurface(bool isOnSurface);
+
     /// The next frame is drawn whole.
     void forgetKept() { kept_.tiles.clear(); }
 
-    /// Puts the kept picture on the surface, all of it.
+    /// Puts the kept picture on the surface, all of it, unless it is kept there already.
     void showKept();
 
     /// What the viewport of the kept picture holds now.
@@ -99,26 +110,37 @@ private:
     /// Null is the surface. Gives back where drawing went before.
     Canvas* drawInto(Canvas* canvas);
     void submit(const Batch& batch);
-    Image readViewport();
+    Image readViewport(const Rect& viewport);
 
-    /// What a frame drawn by changes is made of, and the picture that it goes into.
+    /// What a frame drawn by changes is made of, and where it goes.
     struct Kept {
+        bool isOnSurface = false;
         Pixels size;
+        Rect viewport;
         unsigned context = 0;
-        unsigned texture = 0;
-        unsigned framebuffer = 0;
+        unsigned texture = 0;              // Of the picture, where there is one.
+        unsigned framebuffer = 0;          // Of the picture.
         std::vector<std::uint64_t> tiles;  // Of the last frame drawn here; none before the first.
+        std::vector<Rect> drawn;
 
         bool isRecording = false;
         std::vector<Batch> batches;  // Of the frame being drawn, in order.
-        std::vector<Rect> boxes;     // The batches' boxes on the surface.
+        std::vector<Rect> boxes;     // The batches' boxes on the surface,
+        std::vector<float> areas;    // and the pixels that their quads cover there,
+        std::vector<Rect> covers;    // and what a batch that does not blend hides of all below.
         std::vector<std::uint64_t> next;
 
         void prepare(Pixels surface);
-        ~Kept();
+        void letPictureGo();
+        ~Kept() { letPictureGo(); }
     };
     void record(const Batch& batch);
     std::vector<Rect> changedParts() const;
+    std::optional<std::size_t> hiderOf(const Rect& part) const;
+    float costOf(const Rect& part) const;
+    std::vector<Rect> partsToDraw(std::span<const Rect> changed) const;
+    float drawKeptParts();
+    unsigned keptFramebuffer() const;
     Kept kept_;
 
     Batch batch_;

@@ -69,6 +69,7 @@ Texture::~Texture() {
 unsigned Texture::prepare() {
     if (context_ == Renderer::context()) return glName_;
     context_ = Renderer::context();
+    ++made_;
 
     // All pictures pass through one buffer: fresh memory costs more than decoding into it does.
     static Image image;

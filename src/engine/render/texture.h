@@ -31,6 +31,9 @@ public:
     /// Makes the texture if need be, and gives its GL name. The two below are known from then on.
     unsigned prepare();
 
+    /// How many textures have been made, of every picture and in every context.
+    static std::uint64_t made() { return made_; }
+
     /// The box outside which it is clear, in pixels from the bottom left.
     const Rect& inkedBox() const { return inkedBox_; }
     bool isOpaque() const { return isOpaque_; }
@@ -70,6 +73,7 @@ private:
     std::optional<Ink> ink_;
     std::uint64_t serial_;
     std::uint64_t drawnInto_ = 0;
+    static inline std::uint64_t made_ = 0;
 };
 
 enum class Filter { Smooth, PixelForPixel };

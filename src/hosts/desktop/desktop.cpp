@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -113,6 +114,7 @@ Desktop::Desktop(bool fullscreen)
       }) {
     measureWindow();
     engine_.surfaceCreated(pixelSize_);
+    engine_.keepOnSurface(window_.canShowParts());
 }
 
 void Desktop::run() {
@@ -129,12 +131,18 @@ void Desktop::run() {
 
 /// Only what has changed is drawn, and a frame in which nothing has is not shown: a child looks far
 /// longer than she touches, and a machine without a graphics card need not fill the window anew.
+/// Where the window can, it is shown only what was drawn.
 void Desktop::showFrame() {
     measureWindow();
+    if (std::exchange(drawnSize_, pixelSize_) != pixelSize_) window_.renewBackBuffer();
     engine_.setSurfaceSize(pixelSize_);
     engine_.setViewport(letterbox(pixelSize_));
     engine_.stepTo(std::chrono::steady_clock::now());
     if (engine_.drawChanges() == 0) return;
+    if (window_.canShowParts()) {
+        window_.showParts(engine_.drawnParts());
+        return;
+    }
     engine_.showKept();
     SDL_GL_SwapWindow(window_.sdl());
 }

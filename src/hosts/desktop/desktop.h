@@ -43,6 +43,9 @@ private:
     /// The window's, in the units of the mouse's places and in pixels, as last measured.
     Pixels size_;
     Pixels pixelSize_;
+    /// In pixels, of the last frame drawn. None at first: the back buffer may be of the size that
+    /// the window had before it was made full screen.
+    Pixels drawnSize_;
     bool isClosed_ = false;
 };
 

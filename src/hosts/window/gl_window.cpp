@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 // Xlib's names are plain words and macros, so it comes after all else.
+#include <GL/glx.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
@@ -115,6 +116,44 @@ void GlWindow::replaceContext() {
     context_.reset();
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) failForWantOfGl();
+    findPartShowing();
+}
+
+/// An X server whose GL copies a part of the back buffer into the window says so; then the back
+/// buffer is never swapped, and keeps what was drawn into it. Under EGL, Wayland or offscreen,
+/// frames are swapped whole.
+void GlWindow::findPartShowing() {
+    copySubBuffer_ = nullptr;
+    const auto x = onX(sdl());
+    if (!x || !glXGetCurrentContext()) return;
+    const std::string_view extensions =
+        glXQueryExtensionsString(x->display, DefaultScreen(x->display));
+    constexpr std::string_view kCopy = "GLX_MESA_copy_sub_buffer";
+    bool isOffered = false;
+    for (std::size_t at = extensions.find(kCopy); at != std::string_view::npos && !isOffered;
+         at = extensions.find(kCopy, at + 1)) {
+        const std::size_t end = at + kCopy.size();
+        isOffered = (at == 0 || extensions[at - 1] == ' ') &&
+                    (end == extensions.size() || extensions[end] == ' ');
+    }
+    if (!isOffered) return;
+    copySubBuffer_ = glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA"));
+}
+
+void GlWindow::renewBackBuffer() const {
+    if (canShowParts()) SDL_GL_SwapWindow(sdl());
+}
+
+void GlWindow::showParts(std::span<const Rect> parts) const {
+    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+    const auto x = onX(sdl());
+    if (!x || !copySubBuffer_) return;
+    const auto copy = reinterpret_cast<CopySubBuffer>(copySubBuffer_);
+    for (const Rect& part : parts) {
+        const Pixels origin = part.origin;
+        const Pixels size = part.size;
+        copy(x->display, x->window, origin.x, origin.y, size.x, size.y);
+    }
 }
 
 Pixels GlWindow::size() const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -33,13 +34,27 @@ public:
     /// Loses all that is in the context, as a phone does.
     void replaceContext();
 
+    /// Whether the window can be shown a part of what is drawn at a time, which stays drawn: then
+    /// a frame that changed little costs little to show, and none need be shown whole.
+    bool canShowParts() const { return copySubBuffer_ != nullptr; }
+
+    /// Shows these parts of what is drawn, in pixels from the bottom left.
+    void showParts(std::span<const Rect> parts) const;
+
+    /// Shown a part at a time, the back buffer keeps its size until it is swapped: after the window
+    /// has changed size, this gives it the new one, and what it held is lost.
+    void renewBackBuffer() const;
+
 private:
     void placeUnmanaged(bool isFullscreen);
+    void findPartShowing();
 
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<void, SDL_GL_DeleteContext> context_;
     /// Where the window was on the screen, and its size, before it filled the screen by itself.
     std::optional<SDL_Rect> windowed_;
+    /// The window system's, where it has one.
+    void (*copySubBuffer_)() = nullptr;
 };
 
 /// The baked assets: beside the program in a build, under share/ when installed. Throws
