@@ -28,8 +28,6 @@
 #include "hosts/window/gl_window.h"
 #include "players/player.h"
 
-extern char** environ;
-
 namespace zv {
 namespace {
 
@@ -179,7 +177,9 @@ Playing play(const ScreenEntry& screen) {
 }
 
 double mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::reduce(values.begin(), values.end()) / values.size();
+    return values.empty()
+               ? 0
+               : std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
 /// Of every screen, in milliseconds.
@@ -284,6 +284,7 @@ class Process {
 public:
     Process(const std::vector<std::string>& arguments, const std::vector<std::string>& settings) {
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -292,6 +293,7 @@ public:
         environment.insert(environment.end(), startingEnvironment.begin(),
                            startingEnvironment.end());
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& setting : environment) envp.push_back(setting.data());
         envp.push_back(nullptr);
         if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)

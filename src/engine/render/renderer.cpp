@@ -439,9 +439,15 @@ std::vector<Rect> Renderer::partsToDraw(std::span<const Rect> changed) const {
         Rect part;
         float cost;
     };
+    // Each part is held against every other: past this many, that would take longer than it saves.
+    constexpr std::size_t kMostJoined = 64;
     std::vector<Costed> joined;
     for (const Rect& part : changed) {
         const Costed alone{part, costOf(part)};
+        if (changed.size() > kMostJoined) {
+            joined.push_back(alone);
+            continue;
+        }
         Costed* partner = nullptr;
         Costed together;
         float saving = 0;
@@ -467,8 +473,8 @@ std::vector<Rect> Renderer::partsToDraw(std::span<const Rect> changed) const {
         all = all.empty() ? part.part : all.joined(part.part);
     }
     if (joined.empty() || cost < kSureSaving * costOf(all)) {
-        std::vector<Rect> parts;
-        for (const Costed& part : joined) parts.push_back(part.part);
+        std::vector<Rect> parts(joined.size());
+        std::ranges::transform(joined, parts.begin(), &Costed::part);
         return parts;
     }
     return {all};
