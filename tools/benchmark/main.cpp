@@ -23,6 +23,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "hosts/headless/temporary_folder.h"
 #include "hosts/window/gl_window.h"
@@ -127,6 +128,34 @@ void drawFrame(Player& player, std::size_t frame, Frames& frames) {
     player.drawChanges();
 }
 
+/// The software renderer makes its code for each way of drawing the first time that it draws so,
+/// which can take longer than the frame. Each way is drawn once before a screen is measured, so
+/// that the frame that happens to draw so first is not charged with it.
+void warmUp() {
+    const std::shared_ptr<Texture> picture = textures().get("splash_tovaluk.png");
+    const auto drawEachWay = [&] {
+        for (const Blend blend :
+             {Blend{}, Blend{BlendFactor::One, BlendFactor::Zero}, kEraseBox, kEraseShape}) {
+            for (const bool isClipped : {false, true}) {
+                (isClipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
+                glScissor(0, 0, 16, 16);
+                glClear(GL_COLOR_BUFFER_BIT);
+                for (const float opacity : {0.5f, 1.0f}) {
+                    renderer().draw(picture, {{}, picture->size()}, Transform{1},
+                                    {1, 1, 1, opacity}, blend);
+                    renderer().flush();
+                }
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+    };
+    Canvas canvas{{64, 64}};
+    canvas.paint(drawEachWay);
+    renderer().beginFrame({{}, kCanvas});
+    drawEachWay();
+    glFinish();
+}
+
 /// A screen played to its end, and then left waiting for the child.
 struct Playing {
     Frames played;
@@ -141,6 +170,7 @@ Playing play(const ScreenEntry& screen) {
     {
         Player player;
         renderer().keepOnSurface(true);
+        warmUp();
         player.open(screen.name);
         std::size_t frame = 0;
         player.afterEachStep.emplace_back([&] {
@@ -155,6 +185,7 @@ Playing play(const ScreenEntry& screen) {
         constexpr std::size_t kFrames = 300;
         Player player;
         renderer().keepOnSurface(true);
+        warmUp();
         player.open(screen.name);
         player.waitForTouch();
         player.wait(2);  // Until what comes in at the start has come.
