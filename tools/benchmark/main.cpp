@@ -115,10 +115,11 @@ void drawFrame(Player& player, std::size_t frame, Frames& frames) {
     frames.parts.push_back(drawn > 0 ? renderer().drawnParts().size() : 0);
     frames.drawn.push_back(drawn);
     const std::size_t kept = hashOf(player.keptFrame());
-    // A frame drawn whole can be drawn again as it was: the best of a few leaves out what else the
-    // machine was doing.
-    double whole = INFINITY;
-    for (int i = 0; i < 3; ++i) whole = std::min(whole, cpuMilliseconds([&] { player.draw(); }));
+    // A frame drawn whole can be drawn again as it was: the mean of a few evens out what else the
+    // machine was doing, as much as it is in the one frame drawn by changes.
+    constexpr int kTries = 3;
+    double whole = 0;
+    for (int i = 0; i < kTries; ++i) whole += cpuMilliseconds([&] { player.draw(); }) / kTries;
     frames.whole.push_back(whole);
     frames.readPictures.push_back(Texture::made() != made);
     if (hashOf(renderer().readFrame()) != kept) ++frames.unlike;
