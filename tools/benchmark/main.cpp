@@ -124,9 +124,11 @@ void drawFrame(Player& player, std::size_t frame, Frames& frames) {
     frames.readPictures.push_back(Texture::made() != made);
     if (hashOf(renderer().readFrame()) != kept) ++frames.unlike;
 
-    // Drawn whole over it, the frame kept on the surface is lost: it is kept again, as it was.
+    // Drawn whole over it, the frame kept on the surface is lost: it is kept again, as it was, and
+    // before the next frame is timed.
     player.forgetKept();
     player.drawChanges();
+    glFinish();
 }
 
 /// The software renderer makes its code for each way of drawing the first time that it draws so,
