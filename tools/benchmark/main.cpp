@@ -381,7 +381,7 @@ AtRest costOf(const std::vector<std::string>& arguments, const std::vector<std::
     return {process.cpuSeconds() - before, process.peakMegabytes()};
 }
 
-void measureTitleUnderX(benchmark::State& state) {
+void measureTitleUnderX(benchmark::State& state) try {
     constexpr int kRuns = 3;
     constexpr double kSeconds = 10;
     const std::filesystem::path folder =
@@ -420,6 +420,8 @@ void measureTitleUnderX(benchmark::State& state) {
         state.counters["ratio"] = game / window;
         state.counters["title MB"] = title.peak;
     }
+} catch (const std::runtime_error& problem) {
+    state.SkipWithError(problem.what());
 }
 
 }  // namespace
