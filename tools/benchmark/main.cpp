@@ -116,10 +116,23 @@ void drawFrame(Player& player, std::size_t frame, Frames& frames) {
     frames.drawn.push_back(drawn);
     const std::size_t kept = hashOf(player.keptFrame());
     // A frame drawn whole can be drawn again as it was: the mean of a few evens out what else the
-    // machine was doing, as much as it is in the one frame drawn by changes.
+    // machine was doing. Where the frame by changes drew all of the window, it did the same
+    // whatever was kept before, so it is drawn again too, taking turns with the whole draws: the
+    // pictures are then as fresh in the cache for either.
+    const bool isAll = drawn >= 1;
     constexpr int kTries = 3;
     double whole = 0;
-    for (int i = 0; i < kTries; ++i) whole += cpuMilliseconds([&] { player.draw(); }) / kTries;
+    double byChanges = frames.byChanges.back() / kTries;
+    for (int i = 0; i < kTries; ++i) {
+        whole += cpuMilliseconds([&] { player.draw(); }) / kTries;
+        if (!isAll || i == kTries - 1) continue;
+        byChanges += cpuMilliseconds([&] {
+                         player.forgetKept();
+                         player.drawChanges();
+                     }) /
+                     kTries;
+    }
+    if (isAll) frames.byChanges.back() = byChanges;
     frames.whole.push_back(whole);
     frames.readPictures.push_back(Texture::made() != made);
     if (hashOf(renderer().readFrame()) != kept) ++frames.unlike;

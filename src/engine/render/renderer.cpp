@@ -102,7 +102,7 @@ std::uint64_t hashOfQuad(std::uint64_t state, std::span<const Vertex, 6> vertice
 // that blending a pixel takes. Each part that is drawn is cleared, unless a picture hides it all,
 // and each batch that reaches it is drawn in it. Clearing a pixel is a tenth of blending it.
 constexpr float kClearPixels = 8'000;
-constexpr float kDrawCallPixels = 1'000;
+constexpr float kDrawCallPixels = 2'000;
 constexpr float kClearShare = 0.1f;
 /// The estimate is rough, so parts are drawn only where they are sure to cost less.
 constexpr float kSureSaving = 0.8f;
