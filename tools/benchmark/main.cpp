@@ -144,10 +144,12 @@ void drawFrame(Player& player, std::size_t frame, Frames& frames) {
     glFinish();
 }
 
-/// The software renderer makes its code for each way of drawing the first time that it draws so,
-/// which can take longer than the frame. Each way is drawn once before a screen is measured, so
-/// that the frame that happens to draw so first is not charged with it.
-void warmUp() {
+/// Keeps the frames on the surface, as the desktop does under X. The software renderer makes its
+/// code for each way of drawing the first time that it draws so, which can take longer than the
+/// frame: each way is drawn once before a screen is measured, so that the frame that happens to
+/// draw so first is not charged with it.
+void drawAsTheDesktop() {
+    renderer().keepOnSurface(true);
     const std::shared_ptr<Texture> picture = textures().get("splash_tovaluk.png");
     const auto drawEachWay = [&] {
         for (const Blend blend :
@@ -185,8 +187,7 @@ Playing play(const ScreenEntry& screen) {
     std::vector<double> logic;
     {
         Player player;
-        renderer().keepOnSurface(true);
-        warmUp();
+        drawAsTheDesktop();
         player.open(screen.name);
         std::size_t frame = 0;
         player.afterEachStep.emplace_back([&] {
@@ -200,8 +201,7 @@ Playing play(const ScreenEntry& screen) {
     {
         constexpr std::size_t kFrames = 300;
         Player player;
-        renderer().keepOnSurface(true);
-        warmUp();
+        drawAsTheDesktop();
         player.open(screen.name);
         player.waitForTouch();
         player.wait(2);  // Until what comes in at the start has come.
