@@ -243,6 +243,40 @@ TEST_P(DrawnByChanges, JoinsPartsThatCostLessTogether) {
     expectTheWholeFrame();
 }
 
+/// Where everything changed, what lies below a picture that hides all of the window is not drawn.
+TEST_P(DrawnByChanges, DrawsNothingBelowWhatHidesAllOfTheWindow) {
+    Sprite* below = layer->addSprite("particle_sparkle.png", {300, 300});
+    layer->addSprite("square.png", {512, 384})->scale = {10.24f, 7.68f};
+    Sprite* veil = layer->addSprite("square.png", {512, 384});
+    veil->scale = {10.24f, 7.68f};
+    veil->tint = {0, 0, 255};
+    veil->opacity = 100;
+    game.drawChanges();
+    below->position.x += 40;
+    veil->opacity = 120;
+    game.step();
+
+    const int callsBefore = renderer().drawCalls();
+    EXPECT_EQ(game.drawChanges(), 1);
+    EXPECT_EQ(renderer().drawCalls() - callsBefore, 2) << "the backdrop and the veil";
+    expectTheWholeFrame();
+}
+
+/// A picture that does not blend hides only the pixels whose middles it covers: below the column
+/// at its left edge, which it does not reach, a change is drawn.
+TEST_P(DrawnByChanges, HidesOnlyThePixelsThatArePaintedOver) {
+    Sprite* dot = layer->addSprite("square.png", {108, 384});
+    dot->scale = Vec2{0.24f};
+    dot->opacity = 200;
+    layer->addSprite("square.png", {96.6f + 250, 384})->scale = Vec2{5};
+    game.drawChanges();
+    dot->position.y += 20;
+    game.step();
+
+    EXPECT_GT(game.drawChanges(), 0);
+    expectTheWholeFrame();
+}
+
 INSTANTIATE_TEST_SUITE_P(, DrawnByChanges, Values(false, true), [](const auto& info) {
     return info.param ? "OnTheSurface" : "InAPictureOfItsOwn";
 });

@@ -229,12 +229,41 @@ double mean(const std::vector<double>& values) {
                : std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
-/// Of every screen, in milliseconds.
-struct Playthrough {
+/// Frames' milliseconds, each way.
+struct Sums {
     double byChanges = 0;
     double whole = 0;
+    std::size_t frames = 0;
+
+    Sums& operator+=(const Sums& other) {
+        byChanges += other.byChanges;
+        whole += other.whole;
+        frames += other.frames;
+        return *this;
+    }
+    double ratio() const { return byChanges / whole; }
 };
-Playthrough playthrough;
+
+/// Of every frame played, the one in ten drawn whole standing for those around it.
+Sums playedOf(const Frames& played) {
+    const auto frames = static_cast<double>(played.byChanges.size());
+    return {mean(played.byChanges) * frames, mean(played.whole) * frames, played.byChanges.size()};
+}
+
+/// Of the tenths that drew all of the window, and read no picture. There both ways draw alike, and
+/// one frame cannot tell them apart from what else the machine was doing: many can.
+Sums allOfTheWindowOf(const Frames& played) {
+    Sums all;
+    for (std::size_t i = 0; i < played.whole.size(); ++i) {
+        if (played.drawn[i] < 1 || played.readPictures[i]) continue;
+        all += {played.byChanges[i * kFramesAWholeOne], played.whole[i], 1};
+    }
+    return all;
+}
+
+/// Of every screen.
+Sums playthrough;
+Sums playthroughAllOfTheWindow;
 
 /// The busiest frame drawn by changes, of the tenths that read no picture either time. It is
 /// chosen on one playing and measured on the other: the dearest of many measures is dear by
@@ -268,9 +297,9 @@ void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
 
         const std::size_t busiest = busiestTenth(first.played, played).value_or(0);
         const double busy = played.byChanges[busiest * kFramesAWholeOne];
-        const auto frames = static_cast<double>(played.byChanges.size());
-        playthrough.byChanges += mean(played.byChanges) * frames;
-        playthrough.whole += mean(played.whole) * frames;
+        playthrough += playedOf(played);
+        const Sums all = allOfTheWindowOf(played);
+        playthroughAllOfTheWindow += all;
 
         state.SetIterationTime(busy / 1000);
         state.counters["busy"] = busy;
@@ -282,6 +311,8 @@ void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
         state.counters["whole "] = mean(resting.whole);
         state.counters["rest/whole"] = mean(resting.byChanges) / mean(resting.whole);
         state.counters["played/whole"] = mean(played.byChanges) / mean(played.whole);
+        state.counters["alls"] = static_cast<double>(all.frames);
+        if (all.frames > 0) state.counters["alls/whole"] = all.ratio();
         state.SetLabel(fmt::format("logic {:.3f} ms, slowest {:4.1f} ms | build {:3.0f} ms",
                                    first.logic, first.slowestStep, build));
     }
@@ -292,7 +323,9 @@ void measurePlaythrough(benchmark::State& state) {
         state.SetIterationTime(playthrough.byChanges / 1000);
         state.counters["by changes s"] = playthrough.byChanges / 1000;
         state.counters["whole s"] = playthrough.whole / 1000;
-        state.counters["ratio"] = playthrough.byChanges / playthrough.whole;
+        state.counters["ratio"] = playthrough.ratio();
+        state.counters["alls"] = static_cast<double>(playthroughAllOfTheWindow.frames);
+        state.counters["alls/whole"] = playthroughAllOfTheWindow.ratio();
     }
 }
 

@@ -124,6 +124,15 @@ Rect overlap(const Rect& one, const Rect& other) {
     return Rect::between(glm::max(one.origin, other.origin), glm::min(one.far(), other.far()));
 }
 
+/// The pixels that are drawn in a box whatever way the renderer rounds its corners: a pixel is
+/// drawn where its middle lies in a quad, and a corner is rounded to a small fraction of a pixel.
+Rect pixelsWithin(const Rect& box) {
+    constexpr float kRounding = 1.0f / 64;
+    if (box.empty()) return {};
+    return Rect::between(glm::floor(box.origin - 0.5f + kRounding) + 1.0f,
+                         glm::ceil(box.far() - 0.5f - kRounding));
+}
+
 /// Rows from the bottom, and from the left in a row.
 std::size_t tileAt(Pixels tiles, int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles.x) +
@@ -365,10 +374,8 @@ void Renderer::record(const Batch& batch) {
     kept_.batches.push_back(batch);
     kept_.boxes.push_back(batchBox);
     kept_.areas.push_back(area);
-    // Only the viewport is drawn in, and a pixel is drawn where its middle lies in a quad: a pixel
-    // less is taken as covered all round.
-    const Rect covered = overlap(cover, viewport_);
-    kept_.covers.push_back(Rect::between(covered.origin + 1.0f, covered.far() - 1.0f));
+    // Only the viewport is drawn in.
+    kept_.covers.push_back(pixelsWithin(overlap(cover, viewport_)));
 }
 
 /// The first batch that must be drawn in this part: the last that hides all of it, or else the
