@@ -297,8 +297,9 @@ void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
 
         const std::size_t busiest = busiestTenth(first.played, played).value_or(0);
         const double busy = played.byChanges[busiest * kFramesAWholeOne];
-        playthrough += playedOf(played);
+        const Sums sums = playedOf(played);
         const Sums all = allOfTheWindowOf(played);
+        playthrough += sums;
         playthroughAllOfTheWindow += all;
 
         state.SetIterationTime(busy / 1000);
@@ -310,7 +311,7 @@ void measureScreen(benchmark::State& state, const ScreenEntry& screen) {
         state.counters["rest"] = mean(resting.byChanges);
         state.counters["whole "] = mean(resting.whole);
         state.counters["rest/whole"] = mean(resting.byChanges) / mean(resting.whole);
-        state.counters["played/whole"] = mean(played.byChanges) / mean(played.whole);
+        state.counters["played/whole"] = sums.ratio();
         state.counters["alls"] = static_cast<double>(all.frames);
         if (all.frames > 0) state.counters["alls/whole"] = all.ratio();
         state.SetLabel(fmt::format("logic {:.3f} ms, slowest {:4.1f} ms | build {:3.0f} ms",

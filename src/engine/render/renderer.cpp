@@ -371,18 +371,15 @@ void Renderer::record(const Batch& batch) {
             }
         }
     }
-    kept_.batches.push_back(batch);
-    kept_.boxes.push_back(batchBox);
-    kept_.areas.push_back(area);
     // Only the viewport is drawn in.
-    kept_.covers.push_back(pixelsWithin(overlap(cover, viewport_)));
+    kept_.recorded.push_back({batch, batchBox, area, pixelsWithin(overlap(cover, viewport_))});
 }
 
 /// The first batch that must be drawn in this part: the last that hides all of it, or else the
 /// first, on the part cleared.
 std::optional<std::size_t> Renderer::hiderOf(const Rect& part) const {
-    for (std::size_t i = kept_.covers.size(); i-- > 0;) {
-        const Rect& cover = kept_.covers[i];
+    for (std::size_t i = kept_.recorded.size(); i-- > 0;) {
+        const Rect& cover = kept_.recorded[i].cover;
         if (!cover.empty() && glm::all(glm::lessThanEqual(cover.origin, part.origin)) &&
             glm::all(glm::greaterThanEqual(cover.far(), part.far()))) {
             return i;
@@ -432,9 +429,9 @@ std::vector<Rect> Renderer::changedParts() const {
 float Renderer::costOf(const Rect& part) const {
     const std::optional<std::size_t> hider = hiderOf(part);
     float cost = hider ? 0 : kClearPixels + kClearShare * areaOf(part);
-    for (std::size_t i = hider.value_or(0); i < kept_.batches.size(); ++i) {
-        if (!kept_.boxes[i].meets(part)) continue;
-        cost += kDrawCallPixels + std::min(kept_.areas[i], areaOf(overlap(kept_.boxes[i], part)));
+    for (const Kept::Recorded& drawn : std::span{kept_.recorded}.subspan(hider.value_or(0))) {
+        if (!drawn.box.meets(part)) continue;
+        cost += kDrawCallPixels + std::min(drawn.area, areaOf(overlap(drawn.box, part)));
     }
     return cost;
 }
@@ -495,10 +492,7 @@ float Renderer::endChanges() {
     const float drawn = drawKeptParts();
 
     // Held past the frame, its batches would keep the last screen's pictures from being let go.
-    kept_.batches.clear();
-    kept_.boxes.clear();
-    kept_.areas.clear();
-    kept_.covers.clear();
+    kept_.recorded.clear();
     return drawn / areaOf({{}, Vec2{kept_.size}});
 }
 
@@ -514,8 +508,8 @@ float Renderer::drawKeptParts() {
         glScissor(origin.x, origin.y, size.x, size.y);
         const std::optional<std::size_t> hider = hiderOf(part);
         if (!hider) glClear(GL_COLOR_BUFFER_BIT);
-        for (std::size_t i = hider.value_or(0); i < kept_.batches.size(); ++i) {
-            if (kept_.boxes[i].meets(part)) submit(kept_.batches[i]);
+        for (const Kept::Recorded& each : std::span{kept_.recorded}.subspan(hider.value_or(0))) {
+            if (each.box.meets(part)) submit(each.batch);
         }
         drawn += areaOf(part);
     }

@@ -123,11 +123,15 @@ private:
         std::vector<std::uint64_t> tiles;  // Of the last frame drawn here; none before the first.
         std::vector<Rect> drawn;
 
+        /// A batch of the frame being drawn, and where it draws on the surface.
+        struct Recorded {
+            Batch batch;
+            Rect box;
+            float area = 0;  // The pixels that its quads cover.
+            Rect cover;      // What it hides of all below, where it does not blend.
+        };
         bool isRecording = false;
-        std::vector<Batch> batches;  // Of the frame being drawn, in order.
-        std::vector<Rect> boxes;     // The batches' boxes on the surface,
-        std::vector<float> areas;    // and the pixels that their quads cover there,
-        std::vector<Rect> covers;    // and what a batch that does not blend hides of all below.
+        std::vector<Recorded> recorded;  // In order.
         std::vector<std::uint64_t> next;
 
         void prepare(Pixels surface);
