@@ -165,27 +165,29 @@ void Level_screen::onTouchMoved(Touches /*touches*/) {
     scrolled += std::abs(scrollLayer->position.y - was);
 }
 
-void Level_screen::onTouchEnded(Touches touches) {
-    dragOffset.reset();
-    pressIfTapped(touches.front());
+/// One rule for every finger: a tap presses what it lands on, unless a finger has scrolled the map
+/// under it meanwhile.
+void Level_screen::onTap(Touches touches) {
+    const auto landed = scrolledWhenLanded.find(touches.front().finger);
+    if (isMultiLanguagePopupOpen || landed == scrolledWhenLanded.end()) return;
+    if (landed->second == scrolled) pressWhatIsTapped();
 }
 
-void Level_screen::onOtherTouchEnded(Touches touches) { pressIfTapped(touches.front()); }
+void Level_screen::onTouchEnded(Touches touches) {
+    dragOffset.reset();
+    scrolledWhenLanded.erase(touches.front().finger);
+}
 
-/// One rule for every finger: a tap presses what it lands on, unless a finger has scrolled the map
-/// under it meanwhile. A finger that went `kLongestTap` away taps nothing, though it came back.
-void Level_screen::pressIfTapped(const Touch& lifted) {
-    const auto landed = scrolledWhenLanded.extract(lifted.finger);
-    if (isMultiLanguagePopupOpen || landed.empty() || isDrag()) return;
-    if (landed.mapped() == scrolled) pressWhatIsTapped();
+void Level_screen::onOtherTouchEnded(Touches touches) {
+    scrolledWhenLanded.erase(touches.front().finger);
 }
 
 void Level_screen::pressWhatIsTapped() {
-    if (isTouched(backButton)) return pressBack();
-    if (isTouched(languageButton)) return pressLanguage();
+    if (isTapped(backButton)) return pressBack();
+    if (isTapped(languageButton)) return pressLanguage();
 
     for (int level = 1; const Sprite* picture : levelPictures) {
-        if (picture->box().holds(touch_point - scrollLayer->position)) return pickLevel(level);
+        if (isTapped(picture)) return pickLevel(level);
         ++level;
     }
 }

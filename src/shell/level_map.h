@@ -25,10 +25,10 @@ private:
     void onTouchBegan(Touches touches) override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
+    void onTap(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     void onOtherTouchEnded(Touches touches) override;
     bool isCarrying() const override { return dragOffset.has_value(); }
-    void pressIfTapped(const Touch& lifted);
     void pressWhatIsTapped();
     void backKeyPressed() override;
     void pressBack();

@@ -19,6 +19,7 @@ Screen::Screen(const std::string& analyticsName) {
     GoogleAnalytics::call_google_analytics(analyticsName);
     ScaleMyView_Init();
     everyFrame(&Screen::ScaleMyView);
+    everyFrame(&Screen::listen);
 }
 
 Screen* Screen::of(Node& node) {
@@ -73,19 +74,62 @@ SettingPanel* Screen::addSettingPanel(GearSide side, int z) {
     return panel;
 }
 
-bool Screen::isTouched(const Node* node) const { return node->box().holds(touch_point); }
+bool Screen::isTapped(const Node* node) const {
+    const Rect box = node->boxOnCanvas();
+    return box.holds(handled_.landedAt) && box.holds(handled_.at);
+}
 
-std::size_t Screen::seenAmong(std::span<const Node* const> touched) {
+std::size_t Screen::seenAmong(Vec2 point, std::span<const Node* const> touched) {
     std::size_t seen = 0;  // The first, unless one of them shows under the finger.
     forEach([&](Node& node) {
         const auto found = std::ranges::find(touched, &node);
-        if (found != touched.end() && !node.isClearAt(touch_point)) seen = found - touched.begin();
+        if (found != touched.end() && !node.isClearAt(point)) seen = found - touched.begin();
     });
     return seen;
 }
 
 void Screen::Finger::travelTo(Vec2 location) {
+    at = location;
     hasTravelled = hasTravelled || glm::distance(location, landedAt) >= kLongestTap;
+}
+
+bool Screen::Finger::isTap() const {
+    const auto secondsDown =
+        static_cast<double>(director().steps() - landedStep) * Director::kStepSeconds;
+    return !hasTravelled && secondsDown <= kLongestTapSeconds + 1e-9;
+}
+
+/// A screen starts to listen when its touch comes on, or when the fade or the pause that kept
+/// touches from it ends. It looks every frame, and before every touch, but for the finger that is
+/// `landing` then, which lands by itself.
+void Screen::listenBesides(std::optional<std::int64_t> landing) {
+    const bool listens = touchEnabled && Input::isListening();
+    if (listens && !isListening_) landFingersDown(landing);
+    isListening_ = listens;
+}
+
+/// No finger is lost to a pause: each that is down lands where it is now. One that carries goes
+/// on carrying, and one that the screen knew answers no second time.
+void Screen::landFingersDown(std::optional<std::int64_t> landing) {
+    std::vector<Touch> down = director().input().fingersDown();
+    std::erase_if(down, [landing](const Touch& touch) { return touch.finger == landing; });
+    std::erase_if(fingers_, [&](const Finger& finger) {
+        return std::ranges::find(down, finger.id, &Touch::finger) == down.end();
+    });
+    const bool carries = isCarrying();
+    for (Finger& finger : fingers_) {
+        if (carries && (finger.leads || finger.joins)) continue;
+        const Vec2 at = std::ranges::find(down, finger.id, &Touch::finger)->location;
+        finger = {.id = finger.id, .landedAt = at, .at = at, .landedStep = director().steps()};
+    }
+    if (!carries && !fingers_.empty()) fingers_.front().leads = true;
+
+    for (const Touch& touch : down) {
+        if (std::ranges::find(fingers_, touch.finger, &Finger::id) == fingers_.end())
+            land({touch.location, touch.location, touch.finger});
+    }
+    const auto leader = std::ranges::find_if(fingers_, &Finger::leads);
+    if (leader != fingers_.end()) touch_point = fromCanvas(leader->at);
 }
 
 void Screen::forgetLiftedFingers() {
@@ -96,13 +140,21 @@ void Screen::forgetLiftedFingers() {
 
 void Screen::touchesBegan(Touches touches) {
     const Touch& touch = touches.front();
+    listenBesides(touch.finger);
     forgetLiftedFingers();
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.finger; });
-    const Vec2 leaderPoint = touch_point;
+    land(touch);
+}
 
-    handled_ = {.id = touch.finger, .landedAt = touch.location};
+void Screen::land(const Touch& touch) {
+    const Vec2 leaderPoint = touch_point;
+    handled_ = {.id = touch.finger,
+                .landedAt = touch.location,
+                .at = touch.location,
+                .landedStep = director().steps()};
     touch_point = fromCanvas(touch.location);
-    onTouchBegan(touches);
+    onTouchBegan({&touch, 1});
+    if (!isCarrying()) answer(handled_);
 
     // A finger takes nothing as it lands, so it leads only if none does; one that drags and takes
     // something leads from then on.
@@ -110,6 +162,12 @@ void Screen::touchesBegan(Touches touches) {
     handled_.joins = !handled_.leads && isCarrying() && joinsCarry(touch_point);
     if (!handled_.leads) touch_point = leaderPoint;
     fingers_.push_back(handled_);
+}
+
+/// `touch_point` is where the finger landed.
+void Screen::answer(Finger& finger) {
+    if (std::exchange(finger.hasAnswered, true)) return;
+    answerTouch();
 }
 
 std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) const {
@@ -124,6 +182,7 @@ std::vector<Touch> Screen::gestureOf(Touches touches, const Finger& leader) cons
 }
 
 void Screen::touchesMoved(Touches touches) {
+    listen();
     // A move holds every finger that is down, so one that the system cancelled is gone.
     std::erase_if(fingers_, [touches](const Finger& finger) {
         return std::ranges::none_of(touches,
@@ -142,9 +201,8 @@ void Screen::touchesMoved(Touches touches) {
     if (leader == fingers_.end()) return;
     std::vector<Touch> gesture = gestureOf(touches, *leader);
     if (std::exchange(isCarryNew_, false) && gesture.size() > 1) {
-        // What fingers did together before they had gone far enough to take a thing counts too.
-        for (Touch& touch : gesture)
-            touch.previous = std::ranges::find(fingers_, touch.finger, &Finger::id)->landedAt;
+        // Fingers that move a thing together measure from where they were when they took it.
+        for (Touch& touch : gesture) touch.previous = touch.location;
     }
     const bool hasMoved = std::ranges::any_of(
         gesture, [](const Touch& touch) { return touch.location != touch.previous; });
@@ -161,38 +219,50 @@ void Screen::beginDrag(Finger& finger, Touches touches) {
     const Vec2 leaderPoint = touch_point;
     if (takeWith(finger, touches)) return;
 
-    // One finger may rest on a thing while another, beside it, spreads away: the two move it.
-    for (Finger& resting : fingers_) {
-        if (resting.hasTravelled) continue;
-        touch_point = fromCanvas(resting.landedAt);
-        if (wouldJoinCarry(fromCanvas(finger.landedAt)) && takeWith(resting, touches)) return;
+    // A finger may rest on a thing, or two may land either side of it, while this one spreads
+    // away: the two move it.
+    for (Finger& other : fingers_) {
+        if (&other == &finger) continue;
+        if (wouldJoinCarry(fromCanvas(other.at), fromCanvas(finger.at)) &&
+            takeWith(other, touches, &finger))
+            return;
     }
     handled_ = leader;
     touch_point = leaderPoint;
 }
 
-/// The taker leads if it takes something, and the fingers that were down already may join it.
-bool Screen::takeWith(Finger& taker, Touches touches) {
-    handled_ = taker;
+/// The taker leads if it takes something, and the fingers that are beside it then may join it.
+bool Screen::takeWith(Finger& taker, Touches touches, const Finger* partner) {
+    const auto touchOf = [touches](const Finger& finger) {
+        return *std::ranges::find(touches, finger.id, &Touch::finger);
+    };
+    std::vector<Touch> takers{touchOf(taker)};
+    if (partner) takers.push_back(touchOf(*partner));
+
     touch_point = fromCanvas(taker.landedAt);
-    onDragBegan({&*std::ranges::find(touches, taker.id, &Touch::finger), 1});
+    answer(taker);
+    handled_ = taker;
+    onDragBegan(takers);
     if (!isCarrying()) return false;
     isCarryNew_ = true;
     for (Finger& other : fingers_) {
         other.leads = &other == &taker;
-        other.joins = !other.leads && joinsCarry(fromCanvas(other.landedAt));
+        other.joins = !other.leads && joinsCarry(fromCanvas(other.at));
     }
     return true;
 }
 
 void Screen::touchesEnded(Touches touches) {
+    listen();
     const Touch& touch = touches.front();
     const auto lifted = std::ranges::find(fingers_, touch.finger, &Finger::id);
     const bool isKnown = lifted != fingers_.end();
-    handled_ = isKnown ? *lifted : Finger{.id = touch.finger, .landedAt = touch.location};
+    handled_ = isKnown ? *lifted
+                       : Finger{.id = touch.finger, .landedAt = touch.location, .at = touch.location};
     forgetLiftedFingers();  // This one among them.
 
-    // One that landed while touch was off counts as leading, unless another leads, and as a tap.
+    // One that the screen never knew counts as leading, unless another leads, and as no tap: it
+    // rested there for as long as the screen could tell.
     if (!isKnown) handled_.leads = std::ranges::none_of(fingers_, &Finger::leads);
     handled_.travelTo(touch.location);
 
@@ -205,6 +275,10 @@ void Screen::touchesEnded(Touches touches) {
     }
 
     const Vec2 leaderPoint = touch_point;
+    if (isKnown && handled_.isTap()) {
+        touch_point = fromCanvas(handled_.landedAt);
+        onTap(touches);
+    }
     touch_point = fromCanvas(touch.location);
     if (!handled_.leads) {
         onOtherTouchEnded(touches);

@@ -156,6 +156,7 @@ void MainScreen::Show_More_Btn() { demoClass::QZMPromotion_ShowMoreButton(); }
 
 void MainScreen::Showpopup() { demoClass::QZMPromotion_ShowHomeScreenPopup(true); }
 
+/// The name plays at once, and says itself.
 void MainScreen::onTouchBegan(Touches touches) {
     if (isMultiLanguagePopupOpen) return;
 
@@ -163,16 +164,19 @@ void MainScreen::onTouchBegan(Touches touches) {
     const auto isHit = [point](const Sprite* sprite) { return sprite->box().holds(point); };
     if (LanguageID == kEnglish) {
         const auto letters = std::span{titlePieces}.subspan(1);
-        if (std::ranges::any_of(letters, isHit)) return wiggleTitle();
+        if (std::ranges::any_of(letters, isHit)) wiggleTitle();
     } else if (std::ranges::any_of(titlePieces, isHit)) {
         titlePieces.front()->run(rotateBy(0.3f, 360));
         startVocal();
     }
+}
 
-    if (isHit(playButton)) return pressPlay();
-    if (isHit(languageButton)) return pressLanguage();
-    if (isHit(musicButton)) return pressMusic();
-    if (isHit(voiceButton)) return pressVoice();
+void MainScreen::onTap(Touches /*touches*/) {
+    if (isMultiLanguagePopupOpen) return;
+    if (isTapped(playButton)) return pressPlay();
+    if (isTapped(languageButton)) return pressLanguage();
+    if (isTapped(musicButton)) return pressMusic();
+    if (isTapped(voiceButton)) return pressVoice();
 }
 
 void MainScreen::wiggleTitle() {

@@ -28,6 +28,7 @@ private:
     void Navigate();
 
     void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
     void backKeyPressed() override;
     void wiggleTitle();
     void pressPlay();

@@ -106,11 +106,13 @@ TEST_F(Scenes, AFadeRunsBothScenesAndHoldsBackInput) {
     EXPECT_GT(layer->position.x, 50);
     EXPECT_GT(square->rotation, 45);
 
+    // The finger that stayed down through the fade is the next scene's, which sees it lift.
     game.wait(0.5);
+    EXPECT_THAT(director().input().fingersDown(), ElementsAre(Field(&Touch::finger, 1)));
     game.up(1);
     game.tap(kCentre);
     EXPECT_EQ(listener->heard, "v");
-    EXPECT_EQ(next->heard, "v^");
+    EXPECT_EQ(next->heard, "^v^");
     EXPECT_EQ(shown({5, 5}), kBlack);
 }
 

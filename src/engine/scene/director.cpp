@@ -13,7 +13,8 @@ void Director::replaceScene(ScenePtr next) {
 }
 
 void Director::enter(ScenePtr next) {
-    input_.cancelAll();
+    // Fingers stay down through a change of scene, and the next screen takes them up.
+    input_.forgetButtons();
     transition_ = dynamic_cast<Transition*>(next.get());
     if (transition_) {
         if (scene_) transition_->outgoing_ = transition_->add(scene_);

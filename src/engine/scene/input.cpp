@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/nodes/menu.h"
 #include "engine/scene/director.h"
+#include "engine/scene/touch_tuning.h"
 
 namespace zv {
 namespace {
-
-bool isListening() {
-    return director().scene() && !director().isChangingScene() && !director().isPaused();
-}
 
 template <class T>
 std::vector<std::shared_ptr<T>> topmostFirst() {
@@ -25,11 +24,15 @@ std::vector<std::shared_ptr<T>> topmostFirst() {
 
 void tellLayers(void (Layer::*handler)(Touches), Touches touches) {
     for (const auto& layer : topmostFirst<Layer>()) {
-        if (layer->touchEnabled && isListening()) (*layer.*handler)(touches);
+        if (layer->touchEnabled && Input::isListening()) (*layer.*handler)(touches);
     }
 }
 
 }  // namespace
+
+bool Input::isListening() {
+    return director().scene() && !director().isChangingScene() && !director().isPaused();
+}
 
 Input::Finger* Input::find(FingerId id) {
     const auto found = std::ranges::find(fingers_, id, &Finger::id);
@@ -38,15 +41,19 @@ Input::Finger* Input::find(FingerId id) {
 
 void Input::down(FingerId id, Vec2 at) {
     deliverMoves();
-    if (!isListening() || find(id)) return;
+    if (find(id)) return;
 
     const Touch touch{at, at, id};
+    const std::uint64_t now = director().steps();
+    // A finger that lands before the screen listens is not lost: the screen takes it up then.
+    if (!isListening()) return fingers_.push_back({id, touch, std::nullopt, now});
     for (const auto& button : topmostFirst<MenuItem>()) {
-        if (button->takes(at)) return fingers_.push_back({id, touch, button});
+        if (button->takes(at)) return fingers_.push_back({id, touch, button, now});
         // One that does not answer now presses nothing when it is lifted, though it answers then.
-        if (button->holds(at)) return fingers_.push_back({id, touch, std::weak_ptr<MenuItem>{}});
+        if (button->holds(at))
+            return fingers_.push_back({id, touch, std::weak_ptr<MenuItem>{}, now});
     }
-    fingers_.push_back({id, touch, std::nullopt});
+    fingers_.push_back({id, touch, std::nullopt, now});
     tellLayers(&Layer::touchesBegan, {&touch, 1});
 }
 
@@ -54,6 +61,9 @@ void Input::move(FingerId id, Vec2 to) {
     if (Finger* finger = find(id)) {
         finger->touch.location = to;
         finger->hasMoved = true;
+        // A button's finger is never delivered, so its previous place is where it landed.
+        if (finger->button && glm::distance(to, finger->touch.previous) >= kLongestTap)
+            finger->hasTravelled = true;
     }
 }
 
@@ -78,7 +88,10 @@ void Input::up(FingerId id) {
 
     if (!finger.button) return tellLayers(&Layer::touchesEnded, {&finger.touch, 1});
     const auto button = finger.button->lock();
-    if (button && isListening() && button->takes(finger.touch.location)) button->press();
+    const double secondsDown =
+        static_cast<double>(director().steps() - finger.landedStep) * Director::kStepSeconds;
+    const bool isTap = !finger.hasTravelled && secondsDown <= kLongestTapSeconds + 1e-9;
+    if (button && isTap && isListening() && button->takes(finger.touch.location)) button->press();
 }
 
 void Input::cancel(FingerId id) {
@@ -87,6 +100,18 @@ void Input::cancel(FingerId id) {
 
 bool Input::isDown(FingerId id) const {
     return std::ranges::find(fingers_, id, &Finger::id) != fingers_.end();
+}
+
+std::vector<Touch> Input::fingersDown() const {
+    std::vector<Touch> touches;
+    for (const Finger& finger : fingers_) {
+        if (!finger.button) touches.push_back(finger.touch);
+    }
+    return touches;
+}
+
+void Input::forgetButtons() {
+    for (Finger& finger : fingers_) finger.button.reset();
 }
 
 void Input::pressBack() {

@@ -1,13 +1,12 @@
 #include "hosts/window/pointer.h"
 
+#include "engine/scene/touch_tuning.h"
+
 namespace zv {
 namespace {
 
 constexpr Input::FingerId kMouse = -1;
 constexpr Input::FingerId kMirrored = -2;
-
-// Fingers that start on one point would be twice as far apart with every pixel at first.
-constexpr float kSmallestPinch = 24;
 
 }  // namespace
 
@@ -38,6 +37,7 @@ void Pointer::handle(const SDL_Event& event, Vec2 windowSize) {
 }
 
 void Pointer::moveMouse(Vec2 to) {
+    // The two fingers start on one point, where they would pinch and twist nothing.
     if (mirror_ && glm::distance(to, *mirror_) < kSmallestPinch) return;
     input_.move(kMouse, to);
     if (mirror_) input_.move(kMirrored, 2.0f * *mirror_ - to);

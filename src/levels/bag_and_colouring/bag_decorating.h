@@ -2,13 +2,16 @@
 // deleted. What fingers do to stickers is in sticker_editing.cpp.
 #pragma once
 
+#include <map>
+
 #include "engine/nodes/motion_streak.h"
 #include "levels/bag_and_colouring/bedroom.h"
 #include "levels/shared/sticker_fingers.h"
 
 namespace zv {
 
-class View3_Bag_Decoration final : public ScreenOf<View3_Bag_Decoration, Bedroom> {
+class View3_Bag_Decoration final
+    : public ScreenOf<View3_Bag_Decoration, StickerScreen<Bedroom>> {
 public:
     View3_Bag_Decoration();
 
@@ -41,20 +44,23 @@ private:
     void Navigate();
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
+    void onTap(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selectedTag != 0; }
-    bool joinsCarry(Vec2 point) const override;
-    bool wouldJoinCarry(Vec2 point) override;
-    bool pinches(const Sprite& sticker, Vec2 point) const;
+
+    std::vector<Node*> stickersNewestFirst() override;
+    Node* takenSticker() const override { return selectedSticker(); }
+    bool isOnControl(Vec2 point) const override;
+    Rect stickerArea() const override;
 
     /// Whether a sticker took the touch for itself.
-    bool pickOrDeleteNearCross();
+    bool isOnStickerOrDeleteNearCross();
     void deleteUnderCross();
-    void pick(Sprite& sticker, std::int64_t finger);
+    void pick(Node& sticker, std::int64_t finger);
     void drag(Sprite& sticker);
-    void keepInSight(Sprite& sticker);
     void giveUp(Sprite& sticker);
     Sprite* selectedSticker() const;
 
@@ -82,6 +88,7 @@ private:
     FingerMode fingerMode = FingerMode::None;
     PinchAndTwist twoFingers;
     bool isDeleteMode = false;
+    std::map<std::int64_t, bool> landedForASticker;  // By finger, as it last landed.
 };
 
 }  // namespace zv

@@ -81,14 +81,28 @@ void View3_Bag_Pack::Start_Sound() { audio().play("IT'S TIME TO PACK THE BAG NOW
 
 void View3_Bag_Pack::onTouchBegan(Touches /*touches*/) {
     playWithToys();
-    if (pack_stage == Stage::Packed && isTouched(hint->ringSprite)) return closeBag();
-    if (isTouched(next_button)) pressNext();
+    if (pack_stage == Stage::Packed && isTouched(hint->ringSprite)) closeBag();
+}
+
+/// The click of the thing, and the ring on its place in the bag.
+void View3_Bag_Pack::answerTouch() {
+    if (const Thing* thing = thingUnderFinger()) {
+        hint->RoundHint(thing->object_inside->position, 0.1f);
+        playClick();
+    }
 }
 
 void View3_Bag_Pack::onDragBegan(Touches /*touches*/) {
+    if (const Thing* seen = thingUnderFinger()) pickUp(static_cast<int>(seen - things.data()));
+}
+
+View3_Bag_Pack::Thing* View3_Bag_Pack::thingUnderFinger() {
     const auto isOut = [](const Thing& thing) { return !thing.isPacked(); };
-    if (const Thing* seen = seenUnderFinger(things, &Thing::object_outside, isOut))
-        pickUp(static_cast<int>(seen - things.data()));
+    return seenUnderFinger(things, &Thing::object_outside, isOut);
+}
+
+void View3_Bag_Pack::onTap(Touches /*touches*/) {
+    if (isTapped(next_button)) pressNext();
 }
 
 void View3_Bag_Pack::onTouchMoved(Touches /*touches*/) {
@@ -116,10 +130,8 @@ void View3_Bag_Pack::pickUp(int index) {
     object.position = touch_point + Vec2{0, 50};
     object.setZ(kHeldZ);
 
-    hint->RoundHint(things[index].object_inside->position, 0.1f);
     hand->stopActions();
     park(*hand);
-    playClick();
 }
 
 void View3_Bag_Pack::pack(Thing& thing) {

@@ -26,11 +26,14 @@ private:
     void Start_Sound();
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
+    void onTap(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return is_dragging; }
 
+    Thing* thingUnderFinger();
     void pickUp(int index);
     void pack(Thing& thing);
     void sendHome(Thing& thing);

@@ -115,7 +115,7 @@ Sprite* Drawing_view::addArrow(const char* picture, Vec2 at, int tag) {
 
 void Drawing_view::Start_Sound() { audio().play("TIME DO SOME PAINTING AND COLORING .mp3"); }
 
-void Drawing_view::onTouchBegan(Touches /*touches*/) {
+void Drawing_view::onTap(Touches /*touches*/) {
     if (isPressed(next_arrow) && next_arrow->runningActions() <= 1) {
         next_arrow->stopActions();
         turnPage(*next_arrow, +1);
@@ -148,9 +148,9 @@ void Drawing_view::onTouchEnded(Touches /*touches*/) {
     if (brush_held) putBrushDown();
 }
 
-/// The arrows are hidden during a stroke, and a hand that rests there must not turn the page.
+/// The arrows are hidden during a stroke.
 bool Drawing_view::isPressed(const Sprite* arrow) {
-    return isTouched(arrow) && arrow->visible && arrow->opacity != kSwitchedOff && !isGrowingIn();
+    return isTapped(arrow) && arrow->visible && arrow->opacity != kSwitchedOff && !isGrowingIn();
 }
 
 void Drawing_view::turnPage(Sprite& arrow, int step) {

@@ -25,7 +25,7 @@ private:
     Sprite* addArrow(const char* picture, Vec2 at, int tag);
     void Start_Sound();
 
-    void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;

@@ -80,11 +80,28 @@ void View1_Bag::Show_Hand_Animation() {
     pointing_hand->run(forever(moveTo(0.8f, {630, 100}), moveTo(0.8f, {608, 124})));
 }
 
+/// The click of a pen or of the box, and the ring on a pen's place, which the box has already.
+void View1_Bag::answerTouch() {
+    if (level_stage == Stage::BoxWaiting && isTouched(compass_box)) {
+        playClick();
+    } else if (const Pen* pen = penUnderFinger()) {
+        playClick();
+        pen_hint->RoundHint(pen->pen_slot->position, 0.1f);
+        pen_hint->ringSprite->tint = {255, 0, 0};
+    }
+}
+
 void View1_Bag::onDragBegan(Touches /*touches*/) {
     if (level_stage == Stage::BoxWaiting && isTouched(compass_box)) return takeBox();
-    for (Pen& pen : pens) {
-        if (!pen.pen_placed && isTouched(pen.img_pen)) return takePen(pen);
-    }
+    if (Pen* pen = penUnderFinger()) takePen(*pen);
+}
+
+View1_Bag::Pen* View1_Bag::penUnderFinger() {
+    const auto isTouchedPen = [this](const Pen& pen) {
+        return !pen.pen_placed && isTouched(pen.img_pen);
+    };
+    const auto found = std::ranges::find_if(pens, isTouchedPen);
+    return found == pens.end() ? nullptr : &*found;
 }
 
 void View1_Bag::onTouchMoved(Touches /*touches*/) {
@@ -108,7 +125,6 @@ void View1_Bag::onTouchEnded(Touches /*touches*/) {
 }
 
 void View1_Bag::takePen(Pen& pen) {
-    playClick();
     pointing_hand->stopActions();
     park(*pointing_hand);
 
@@ -117,9 +133,6 @@ void View1_Bag::takePen(Pen& pen) {
     pen.img_pen->stopActions();
     pen.img_pen->rotation = 0;
     pen.img_pen->position = touch_point;
-
-    pen_hint->RoundHint(pen.pen_slot->position, 0.1f);
-    pen_hint->ringSprite->tint = {255, 0, 0};
 }
 
 void View1_Bag::dropPen(Pen& pen) {
@@ -169,7 +182,6 @@ void View1_Bag::Show_Hint_on_Compass() {
 }
 
 void View1_Bag::takeBox() {
-    playClick();
     level_stage = Stage::BoxHeld;
     compass_hint->HideRoundHint();
 }

@@ -25,11 +25,13 @@ private:
     void Start_Sound();
     void Show_Hand_Animation();
 
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_pen || level_stage == Stage::BoxHeld; }
 
+    Pen* penUnderFinger();
     void takePen(Pen& pen);
     void dropPen(Pen& pen);
     void placePen(Pen& pen);

@@ -32,43 +32,42 @@ bool View3_Bag_Decoration::Sticker::crossReaches(Vec2 point) const {
            Rect::around(crossCentre + kCrossReachOffset, kCrossReach).holds(point);
 }
 
-void View3_Bag_Decoration::onTouchBegan(Touches /*touches*/) {
+/// A finger on a sticker is there to take it, or to pinch the one held. A cross deletes its sticker
+/// as the finger lands, for a sticker may fly on from under it.
+void View3_Bag_Decoration::onTouchBegan(Touches touches) {
     playWithToys();
-    if (pickOrDeleteNearCross()) return;
-    deleteUnderCross();
+    const bool isForASticker = isOnStickerOrDeleteNearCross();
+    if (!isForASticker) deleteUnderCross();
+    landedForASticker[touches.front().finger] = isForASticker;
+}
 
-    // A second finger beside a sticker that is held is there to pinch it.
-    const bool pinches = anotherFingerLeads() && selectedTag != 0;
-    if (isDeleteMode && !pinches) leaveDeleteMode();
-    if (deleteButton->opacity != 0 && isTouched(deleteButton)) enterDeleteMode();
-    if (isTouched(doneButton)) pressDone();
-    if (nextArrow->visible && isTouched(nextArrow)) pressNext();
+void View3_Bag_Decoration::answerTouch() {
+    if (!seenUnderFinger(stickers, &Sticker::sprite)) return;
+    audio().stopAllEffects();
+    playTap();
 }
 
 void View3_Bag_Decoration::onDragBegan(Touches touches) {
-    if (const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite))
-        pick(*seen->sprite, touches.front().finger);
+    if (Node* sticker = stickerTakenBy(touches)) pick(*sticker, touches.front().finger);
 }
 
-bool View3_Bag_Decoration::joinsCarry(Vec2 point) const {
-    const Sprite* sticker = selectedSticker();
-    return sticker && pinches(*sticker, point);
-}
-
-bool View3_Bag_Decoration::wouldJoinCarry(Vec2 point) {
-    const Sticker* seen = seenUnderFinger(stickers, &Sticker::sprite);
-    return seen && pinches(*seen->sprite, point);
+std::vector<Node*> View3_Bag_Decoration::stickersNewestFirst() {
+    std::vector<Node*> sprites;
+    for (const Sticker& sticker : stickers) sprites.push_back(sticker.sprite);
+    return sprites;
 }
 
 /// A finger on the bin, Done, Next or a cross does that control's job, and pinches nothing.
-bool View3_Bag_Decoration::pinches(const Sprite& sticker, Vec2 point) const {
+bool View3_Bag_Decoration::isOnControl(Vec2 point) const {
     const auto isOn = [point](const Sprite* control) {
         return control->isShown() && control->opacity != 0 && control->box().holds(point);
     };
     const auto crossReaches = [point](const Sticker& each) { return each.crossReaches(point); };
-    return isBeside(sticker, transformed(toCanvas(), point)) && !isOn(deleteButton) &&
-           !isOn(doneButton) && !isOn(nextArrow) && std::ranges::none_of(stickers, crossReaches);
+    return isOn(deleteButton) || isOn(doneButton) || isOn(nextArrow) ||
+           std::ranges::any_of(stickers, crossReaches);
 }
+
+Rect View3_Bag_Decoration::stickerArea() const { return kOnTheBag; }
 
 void View3_Bag_Decoration::onTouchMoved(Touches touches) {
     // One finger lifts the sticker above it only once its touch is a drag, and a tap leaves it.
@@ -77,6 +76,16 @@ void View3_Bag_Decoration::onTouchMoved(Touches touches) {
 
     moveTakenSticker(*sticker, touches, fingerMode, twoFingers, *sp_bag_deco, ThirdFinger::Stops,
                      [this, sticker] { drag(*sticker); });
+}
+
+/// The bin, Done and Next. A tap elsewhere ends delete mode, but not one on a sticker or a cross,
+/// nor one that joins the pinch of a sticker that is held, nor a hand that rests.
+void View3_Bag_Decoration::onTap(Touches touches) {
+    if (landedForASticker[touches.front().finger]) return;
+    if (isDeleteMode && !isCarrying()) leaveDeleteMode();
+    if (deleteButton->opacity != 0 && isTapped(deleteButton)) enterDeleteMode();
+    if (isTapped(doneButton)) pressDone();
+    if (nextArrow->visible && isTapped(nextArrow)) pressNext();
 }
 
 void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
@@ -93,7 +102,7 @@ void View3_Bag_Decoration::onTouchEnded(Touches /*touches*/) {
     }
 }
 
-bool View3_Bag_Decoration::pickOrDeleteNearCross() {
+bool View3_Bag_Decoration::isOnStickerOrDeleteNearCross() {
     for (const auto& [sprite, cross] : stickers) {
         // A finger on a sticker is there to take it, or to pinch the one held.
         if (isTouched(sprite)) return true;
@@ -121,8 +130,7 @@ void View3_Bag_Decoration::deleteUnderCross() {
     stickers.erase(hit);
 }
 
-void View3_Bag_Decoration::pick(Sprite& sticker, std::int64_t finger) {
-    audio().stopAllEffects();
+void View3_Bag_Decoration::pick(Node& sticker, std::int64_t finger) {
     selectedTag = sticker.tag;
     fingerMode = FingerMode::Drag;
     twoFingers.grip = {0, kAboveFinger};
@@ -135,11 +143,6 @@ void View3_Bag_Decoration::drag(Sprite& sticker) {
     sticker.setZ(kDraggedZ);
     if (kDragLow.x <= x && x <= kDragHigh.x) sticker.position.x = x + twoFingers.grip.x;
     if (kDragLow.y <= y && y <= kDragHigh.y) sticker.position.y = y + twoFingers.grip.y;
-}
-
-void View3_Bag_Decoration::keepInSight(Sprite& sticker) {
-    const Vec2 nearest = glm::clamp(sticker.position, kOnTheBag.origin, kOnTheBag.far());
-    if (nearest != sticker.position) sticker.run(backOut(moveTo(0.4f, nearest)));
 }
 
 /// Neither its flight nor a finger that still holds it may bring a deleted sticker back.

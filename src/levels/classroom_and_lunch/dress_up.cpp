@@ -263,9 +263,9 @@ void View5_DressUp::Random_Animation() {
     girl->addAnimation(1, names.at(randomBelow(static_cast<int>(names.size()))), Playback::Once);
 }
 
-void View5_DressUp::onTouchBegan(Touches /*touches*/) {
-    if (done_button->visible && isTouched(done_button)) pressDone();
-    if (next_button->visible && isTouched(next_button)) pressNext();
+void View5_DressUp::onTap(Touches /*touches*/) {
+    if (done_button->visible && isTapped(done_button)) pressDone();
+    if (next_button->visible && isTapped(next_button)) pressNext();
 }
 
 void View5_DressUp::pressDone() {

@@ -43,7 +43,7 @@ private:
     void wear(Category kind, int item);
     void Random_Animation();
 
-    void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
     void pressDone();
     void pressNext();
     void Navigate();

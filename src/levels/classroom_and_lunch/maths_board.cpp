@@ -176,14 +176,26 @@ void View7_Math_View::Random_Animation() {
     }
 }
 
+/// The things that are counted are toys, which answer at once.
 void View7_Math_View::onTouchBegan(Touches /*touches*/) {
+    if (isOnAnswerOrArrow()) return;
+    if (Skeleton* object = seenUnderFinger(object_slots); object && isIdle(object)) tickle(*object);
+}
+
+void View7_Math_View::onTap(Touches /*touches*/) {
     for (Sprite* tile : number_tiles) {
-        if (!isTouched(tile) || !isIdle(tile)) continue;
+        if (!isTapped(tile) || !isIdle(tile)) continue;
         if (tile == number_tiles.front()) return acceptAnswer(*tile);
         if (isIdle(wrong_mark)) return refuseAnswer(*tile);
     }
-    if (isTouched(forward_arrow)) return skipQuestion();
-    if (Skeleton* object = seenUnderFinger(object_slots); object && isIdle(object)) tickle(*object);
+    if (isTapped(forward_arrow)) skipQuestion();
+}
+
+bool View7_Math_View::isOnAnswerOrArrow() const {
+    return isTouched(forward_arrow) ||
+           std::ranges::any_of(number_tiles, [this](const Sprite* tile) {
+               return isTouched(tile) && isIdle(tile);
+           });
 }
 
 void View7_Math_View::backKeyPressed() {

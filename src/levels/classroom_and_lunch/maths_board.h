@@ -32,6 +32,8 @@ private:
     void Random_Animation();
 
     void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
+    bool isOnAnswerOrArrow() const;
     void backKeyPressed() override;
 
     void acceptAnswer(Sprite& tile);

@@ -79,20 +79,23 @@ void View4_Shape_Puzzle::Start_Sound() {
     after(1, &Screen::Set_Touch_On);
 }
 
-void View4_Shape_Puzzle::onTouchBegan(Touches /*touches*/) {
+void View4_Shape_Puzzle::onTap(Touches /*touches*/) {
     // Its one action is the pulse: with a second, it has been pressed already.
-    if (next_button->visible && isTouched(next_button) && next_button->runningActions() == 1) {
+    if (next_button->visible && isTapped(next_button) && next_button->runningActions() == 1) {
         playClick();
         next_button->run(sequence(squash(0.35f), delay(0.4f), call([this] { Navigate(); })));
     }
 }
 
-void View4_Shape_Puzzle::onDragBegan(Touches /*touches*/) {
+void View4_Shape_Puzzle::answerTouch() {
+    if (pieceUnderFinger()) playClick();
+}
+
+void View4_Shape_Puzzle::onDragBegan(Touches /*touches*/) { selected_piece = pieceUnderFinger(); }
+
+View4_Shape_Puzzle::Piece* View4_Shape_Puzzle::pieceUnderFinger() {
     const auto isFree = [](const Piece& piece) { return !piece.placed; };
-    if (Piece* piece = seenUnderFinger(pieces, &Piece::sprite, isFree)) {
-        playClick();
-        selected_piece = piece;
-    }
+    return seenUnderFinger(pieces, &Piece::sprite, isFree);
 }
 
 void View4_Shape_Puzzle::onTouchMoved(Touches /*touches*/) {

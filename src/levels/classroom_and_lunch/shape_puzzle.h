@@ -21,11 +21,13 @@ private:
     void Set_Object_Dummy_Pos();
     void Start_Sound();
 
-    void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_piece != nullptr; }
+    Piece* pieceUnderFinger();
 
     void snap(Piece& piece, int matched_target);
     void completePicture();

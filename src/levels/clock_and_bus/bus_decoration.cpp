@@ -96,7 +96,7 @@ Bus_Decoration::Thumbs Bus_Decoration::addThumbs(std::string_view set) {
     return thumbs;
 }
 
-void Bus_Decoration::onTouchBegan(Touches /*touches*/) {
+void Bus_Decoration::onTap(Touches /*touches*/) {
     if (panel_state == Page::Categories) {
         chooseCategory();
     } else {
@@ -108,8 +108,8 @@ void Bus_Decoration::onTouchBegan(Touches /*touches*/) {
         back_button->run(squash(0.2f, 0.5f, kBackButtonScale));
         return turnTo(Page::Categories);
     }
-    if (isTouched(done_button)) pressDone();
-    if (next_button->visible && isTouched(next_button)) pressNext();
+    if (isTapped(done_button)) pressDone();
+    if (next_button->visible && isTapped(next_button)) pressNext();
 }
 
 void Bus_Decoration::onTouchMoved(Touches touches) {
@@ -150,7 +150,7 @@ void Bus_Decoration::chooseCategory() {
 
 /// The buttons that turn the side panel's page answer only while it hangs still.
 bool Bus_Decoration::takesPress(const Sprite* button) const {
-    return isTouched(button) && side_panel->runningActions() == 0;
+    return isTapped(button) && side_panel->runningActions() == 0;
 }
 
 void Bus_Decoration::turnTo(Page page) {
@@ -181,7 +181,7 @@ void Bus_Decoration::Show_Thumb() {
 void Bus_Decoration::chooseThumb() {
     for (int number = 0; Sprite * thumb : openThumbs()) {
         ++number;
-        if (!isTouched(thumb) || thumb->runningActions() > 0) continue;
+        if (!isTapped(thumb) || thumb->runningActions() > 0) continue;
 
         Tap_Sound();
         thumb->run(sequence(squash(0.2f, 0.9f, 1.0f), delay(0.4f)));
@@ -211,50 +211,40 @@ void Bus_Decoration::addSticker(int number) {
     bus_layer->addSprite(picture, place, kNewStickerZ)->tag = next_sticker_tag++;
 }
 
-/// The sticker that the child sees under the finger, or where none shows there, the newest whose
-/// box holds it.
-Node* Bus_Decoration::stickerSeen() {
+std::vector<Node*> Bus_Decoration::stickersNewestFirst() {
     std::vector<Node*> newestFirst;
     for (int stickerTag = next_sticker_tag - 1; stickerTag >= kFirstStickerTag; --stickerTag)
         newestFirst.push_back(bus_layer->childByTag(stickerTag));
-    return seenUnderFinger(newestFirst);
+    return newestFirst;
+}
+
+Node* Bus_Decoration::takenSticker() const {
+    return selected_sticker_tag == 0 ? nullptr : bus_layer->childByTag(selected_sticker_tag);
+}
+
+void Bus_Decoration::answerTouch() {
+    std::vector<Node*> stickers = stickersNewestFirst();
+    if (seenUnderFinger(stickers)) Tap_Sound();
 }
 
 void Bus_Decoration::onDragBegan(Touches touches) {
-    Node* sticker = stickerSeen();
+    Node* sticker = stickerTakenBy(touches);
     if (!sticker) return;
     selected_sticker_tag = sticker->tag;
     edit_mode = FingerMode::Drag;
     twoFingers.grip = {};
     twoFingers.gripFinger = touches.front().finger;
     Dustbin_Come();
-    Tap_Sound();
-}
-
-bool Bus_Decoration::joinsCarry(Vec2 point) const {
-    if (selected_sticker_tag == 0) return false;
-    return pinches(*bus_layer->childByTag(selected_sticker_tag), transformed(toCanvas(), point));
-}
-
-bool Bus_Decoration::wouldJoinCarry(Vec2 point) {
-    const Node* sticker = stickerSeen();
-    return sticker && pinches(*sticker, transformed(toCanvas(), point));
 }
 
 /// A finger on the side panel, Done or Next does that control's job, and pinches nothing.
-bool Bus_Decoration::pinches(const Node& sticker, Vec2 onCanvas) const {
+bool Bus_Decoration::isOnControl(Vec2 point) const {
+    const Vec2 onCanvas = transformed(toCanvas(), point);
     const auto isOn = [onCanvas](const Node* control) {
         return control->isShown() && control->boxOnCanvas().holds(onCanvas);
     };
     const Node* panel = side_panel->children().front().get();
-    return isBeside(sticker, onCanvas) && !isOn(panel) && !isOn(done_button) && !isOn(next_button);
-}
-
-/// One let go off the bus comes back to the nearest place on it, where it can be taken again.
-void Bus_Decoration::keepInSight(Node& sticker) {
-    const Rect onBus = bus->box();
-    const Vec2 nearest = glm::clamp(sticker.position, onBus.origin, onBus.far());
-    if (nearest != sticker.position) sticker.run(backOut(moveTo(0.4f, nearest)));
+    return isOn(panel) || isOn(done_button) || isOn(next_button);
 }
 
 void Bus_Decoration::dragSticker(Node& sticker) {

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-class Bus_Decoration final : public ScreenOf<Bus_Decoration> {
+class Bus_Decoration final : public ScreenOf<Bus_Decoration, StickerScreen<Screen>> {
 public:
     Bus_Decoration();
 
@@ -24,17 +24,18 @@ private:
     void addSidePanel();
     Thumbs addThumbs(std::string_view set);
 
-    void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
+    void onTap(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return selected_sticker_tag != 0; }
-    bool joinsCarry(Vec2 point) const override;
-    bool wouldJoinCarry(Vec2 point) override;
-    bool pinches(const Node& sticker, Vec2 onCanvas) const;
-    Node* stickerSeen();
-    void keepInSight(Node& sticker);
     void backKeyPressed() override;
+
+    std::vector<Node*> stickersNewestFirst() override;
+    Node* takenSticker() const override;
+    bool isOnControl(Vec2 point) const override;
+    Rect stickerArea() const override { return bus->box(); }
 
     void chooseCategory();
     bool takesPress(const Sprite* button) const;

@@ -70,8 +70,8 @@ void View6_Moving_Bus::Show_Next_Btn() {
     Set_Touch_On();
 }
 
-void View6_Moving_Bus::onTouchBegan(Touches /*touches*/) {
-    if (!next_button->visible || !isTouched(next_button)) return;
+void View6_Moving_Bus::onTap(Touches /*touches*/) {
+    if (!next_button->visible || !isTapped(next_button)) return;
 
     playClick();
     Set_Touch_Off();

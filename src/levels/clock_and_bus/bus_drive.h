@@ -15,7 +15,7 @@ private:
     void addBus();
     void drive();
     void Show_Next_Btn();
-    void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
     void Navigate();
 
     Layer* street_layer;  // It is the street that moves; the bus stays in the middle.

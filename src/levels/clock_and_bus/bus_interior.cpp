@@ -87,6 +87,14 @@ void View5_Bus_Innerview::onTouchBegan(Touches /*touches*/) {
     if (phase_count == Phase::Garbage) tapGarbage();
 }
 
+/// The air freshener clicks and shows its hook. The vacuum cleaner's sound is its motor, which
+/// runs while it is carried.
+void View5_Bus_Innerview::answerTouch() {
+    if (phase_count == Phase::Garbage || grabs(vacuum) || !grabs(air_freshener)) return;
+    playTap();
+    hookHint().RoundHint({491, 740}, 0);
+}
+
 void View5_Bus_Innerview::onDragBegan(Touches /*touches*/) {
     if (phase_count == Phase::Garbage) return;
     if (grabs(vacuum)) {
@@ -96,8 +104,6 @@ void View5_Bus_Innerview::onDragBegan(Touches /*touches*/) {
     } else if (grabs(air_freshener)) {
         held_item = Held::AirFreshener;
         air_freshener->stopActions();  // Or the rest of its arrival would pull it off the hook.
-        playTap();
-        hookHint().RoundHint({491, 740}, 0);
     }
 }
 

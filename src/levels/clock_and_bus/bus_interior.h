@@ -23,6 +23,7 @@ private:
     void addTools();
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;

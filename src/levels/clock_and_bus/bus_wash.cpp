@@ -135,8 +135,16 @@ void View5_Bus_cleaning::onTouchBegan(Touches touches) {
     }
 }
 
+void View5_Bus_cleaning::answerTouch() {
+    if (isOnDueTool()) playTap();
+}
+
 void View5_Bus_cleaning::onDragBegan(Touches /*touches*/) {
-    if (dueTool != Tool::None && isTouched(&tool(dueTool))) grab();
+    if (isOnDueTool()) grab();
+}
+
+bool View5_Bus_cleaning::isOnDueTool() const {
+    return dueTool != Tool::None && isTouched(&tool(dueTool));
 }
 
 void View5_Bus_cleaning::onTouchMoved(Touches /*touches*/) {
@@ -179,7 +187,6 @@ void View5_Bus_cleaning::bringIn(Tool which, float wait, float seconds) {
 }
 
 void View5_Bus_cleaning::grab() {
-    playTap();
     held_tool = dueTool;
     Sprite& held = tool(held_tool);
     held.stopActions();

@@ -31,7 +31,9 @@ private:
     void addFoamAndWater();
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
+    bool isOnDueTool() const;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return held_tool != Tool::None; }

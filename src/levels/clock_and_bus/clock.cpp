@@ -134,20 +134,40 @@ void View2_Clock::Clock_hand_Effect() {
     for (const Part& part : parts) part.sprite->run(gentlePulse());
 }
 
-void View2_Clock::onTouchBegan(Touches /*touches*/) {
-    if (isArrowWaiting && isTouched(next_arrow)) pressNextArrow();
+void View2_Clock::onTap(Touches /*touches*/) {
+    if (isArrowWaiting && isTapped(next_arrow)) pressNextArrow();
+}
+
+/// The click of a hand or a digit, and the ring on its place: the middle of the face, or the
+/// digit's place while the clock is built.
+void View2_Clock::answerTouch() {
+    if (partUnderFinger()) {
+        playClick();
+        hint_layer->RoundHint(kPivot, 0.1f);
+    } else if (const Digit* digit = digitUnderFinger()) {
+        playClick();
+        if (is_Clock_Phase == Phase::Building) hint_layer->RoundHint(digit->slot, 0.1f);
+    }
 }
 
 void View2_Clock::onDragBegan(Touches /*touches*/) {
-    for (Part& part : parts) {
-        if (!part.placed && isTouched(part.sprite)) return takePart(part);
-    }
+    if (Part* part = partUnderFinger()) return takePart(*part);
+    if (Digit* digit = digitUnderFinger()) takeDigit(*digit);
+}
+
+View2_Clock::Part* View2_Clock::partUnderFinger() {
+    const auto found = std::ranges::find_if(
+        parts, [this](const Part& part) { return !part.placed && isTouched(part.sprite); });
+    return found == parts.end() ? nullptr : &*found;
+}
+
+View2_Clock::Digit* View2_Clock::digitUnderFinger() {
     // A digit at rest has one action, its pulse or wobble. On its way home it has two. One that
     // was let go over another lies on top of it.
     const auto isAtRest = [](const Digit& digit) {
         return digit.wanted && digit.sprite->runningActions() == 1;
     };
-    if (Digit* digit = seenUnderFinger(digits, &Digit::sprite, isAtRest)) takeDigit(*digit);
+    return seenUnderFinger(digits, &Digit::sprite, isAtRest);
 }
 
 void View2_Clock::onTouchMoved(Touches /*touches*/) {
@@ -172,10 +192,8 @@ void View2_Clock::onTouchEnded(Touches /*touches*/) {
 }
 
 void View2_Clock::takePart(Part& part) {
-    playClick();
     heldPart = &part;
     part.sprite->stopActions();
-    hint_layer->RoundHint(kPivot, 0.1f);
 }
 
 void View2_Clock::dragPart(Part& part) {
@@ -222,9 +240,7 @@ void View2_Clock::Generate_Clock_Nos() {
 }
 
 void View2_Clock::takeDigit(Digit& digit) {
-    playClick();
     heldDigit = &digit;
-    if (is_Clock_Phase == Phase::Building) hint_layer->RoundHint(digit.slot, 0.1f);
     if (is_Clock_Phase == Phase::Shuffled) {
         logInfo("TAG: {}", digit.sprite->tag);
     } else {

@@ -40,12 +40,15 @@ private:
     void Start_Sound();
     void Clock_hand_Effect();
 
-    void onTouchBegan(Touches touches) override;
+    void onTap(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
     bool isCarrying() const override { return heldPart || heldDigit; }
 
+    Part* partUnderFinger();
+    Digit* digitUnderFinger();
     void takePart(Part& part);
     void dragPart(Part& part);
     void dropPart(Part& part);

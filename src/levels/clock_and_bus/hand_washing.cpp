@@ -127,21 +127,31 @@ void Hand_wash_view::addHints() {
     towel_hint->visible = false;
 }
 
+/// A tap turns on at once. One that runs stays with the finger that turned it, or with the next
+/// that holds it.
 void Hand_wash_view::onTouchBegan(Touches touches) {
     if (step != Step::Rinsing) return;
-    // A tap that runs stays with the finger that turned it.
     for (Tap* tap : {&tap_left, &tap_right}) {
-        if (isTouched(tap->handle) && !tap->isHeld()) turnOn(*tap, touches.front().finger);
+        if (!isTouched(tap->handle) || tap->isHeld()) continue;
+        if (tap->runs) {
+            tap->heldBy = touches.front().finger;
+        } else {
+            turnOn(*tap, touches.front().finger);
+        }
     }
+}
+
+void Hand_wash_view::answerTouch() {
+    if ((step == Step::Soaping && isTouched(resting_soap)) ||
+        (step == Step::Drying && isTouched(towel)))
+        playTap();
 }
 
 void Hand_wash_view::onDragBegan(Touches /*touches*/) {
     if (step == Step::Soaping && isTouched(resting_soap)) {
         soap_held = true;
-        playTap();
     } else if (step == Step::Drying && isTouched(towel)) {
         towel_held = true;
-        playTap();
     }
 }
 
@@ -159,12 +169,14 @@ void Hand_wash_view::onTouchEnded(Touches touches) {
 
 void Hand_wash_view::onOtherTouchEnded(Touches touches) { releaseTaps(touches.front()); }
 
-/// Each tap runs while the finger that turned it is down, so two hands may run both.
+/// A tap that is let go before the hands are rinsed runs on until they are, so that a quick tap
+/// rinses them as a finger held there does. After that each runs while its finger is down, and
+/// two hands may run both.
 void Hand_wash_view::releaseTaps(const Touch& lifted) {
     for (Tap* tap : {&tap_left, &tap_right}) {
-        if (!tap->on || tap->isHeld(lifted.finger)) continue;
-        if (isTouched(tap->handle) && step != Step::Drying) audio().play("Tap_Off.mp3");
-        turnOff(*tap);
+        if (!tap->runs || tap->isHeld(lifted.finger)) continue;
+        tap->heldBy.reset();
+        if (step != Step::Rinsing) turnOff(*tap);
     }
 }
 
@@ -225,7 +237,7 @@ void Hand_wash_view::turnOn(Tap& tap, std::int64_t finger) {
     tap_hint->stopActions();
     tap_hint->visible = false;
 
-    tap.on = true;
+    tap.runs = true;
     tap.heldBy = finger;
     everyFrame(tap.check);
     audio().play("Tap_On.mp3");
@@ -235,12 +247,13 @@ void Hand_wash_view::turnOn(Tap& tap, std::int64_t finger) {
 }
 
 void Hand_wash_view::turnOff(Tap& tap) {
+    tap.runs = false;
     tap.count = 1;
     tap.heldBy.reset();
     cancel(tap.check);
     tap.handle->stopActions();
     tap.handle->rotation = 0;
-    if (tap_left.heldBy || tap_right.heldBy) return;  // The other still runs.
+    if (tap_left.runs || tap_right.runs) return;  // The other still runs.
     water_stream->stop();
     shower_sound_id.stop();
 }
@@ -260,6 +273,11 @@ void Hand_wash_view::finishRinsing(float dropSeconds) {
     step = Step::Drying;
     cancel(tap_left.check);
     cancel(tap_right.check);
+    for (Tap* tap : {&tap_left, &tap_right}) {
+        if (!tap->runs || tap->isHeld()) continue;
+        audio().play("Tap_Off.mp3");
+        turnOff(*tap);
+    }
 
     for (const Drop& drop : drops) {
         drop.sprite->setZ(29);

@@ -18,9 +18,9 @@ private:
     struct Tap {
         void (Hand_wash_view::*check)();  // Its timer, which runs while it is held.
         Sprite* handle = nullptr;
-        int count = 1;                         // Frames without a break.
-        bool on = false;                       // It has been turned at some time.
-        std::optional<std::int64_t> heldBy{};  // The finger that keeps it running.
+        int count = 1;                         // Frames that it has run, since it was turned on.
+        bool runs = false;                     // Its water runs.
+        std::optional<std::int64_t> heldBy{};  // The finger on it, if one is.
 
         /// Whether a finger that is down keeps it running, other than `except`.
         bool isHeld(std::optional<std::int64_t> except = std::nullopt) const;
@@ -45,6 +45,7 @@ private:
     void addHints();
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;

@@ -1,5 +1,7 @@
 #include "levels/shared/sticker_fingers.h"
 
+#include "engine/scene/touch_tuning.h"
+
 namespace zv {
 
 bool isBeside(const Node& sticker, Vec2 onCanvas) {

@@ -107,12 +107,16 @@ TEST_F(BagDecorating, TheStickerOnTopIsTakenWhereItShowsAndTheNewestWhereNoneDoe
 }
 
 // The size goes with the distance between the two fingers, within its limits, the angle with the
-// line between them, and the middle with the point between them.
+// line between them, and the middle with the point between them, from where they were when they
+// took the sticker.
 TEST_F(BagDecorating, TwoFingersPinchAndTwist) {
     letTheStripLand();
     const Sprite& star = stick(1, {500, 300});
     game.down({530, 300}, 0);
-    game.down({430, 300}, 1);
+    game.down({440, 300}, 1);
+    game.move({430, 300}, 1);  // Ten units: a drag, and the two take the star.
+    EXPECT_EQ(star.scale.x, 1);
+    EXPECT_EQ(star.position, Vec2(500, 300));
     for (const auto& [secondX, scale] : {std::pair{380, 1.5f}, {280, 2}, {500, 1}}) {
         game.move({secondX, 300}, 1);
         EXPECT_NEAR(star.scale.x, scale, 0.001);
@@ -140,15 +144,18 @@ TEST_F(BagDecorating, EachStickerTurnsFromItsOwnAngle) {
     letTheStripLand();
     const Sprite& star = stick(1, {450, 300});
     const Sprite& heart = stick(2, {650, 300});
-    game.down({480, 300}, 0);
+    // Each drag takes its sticker where a finger has gone ten units straight out from the other.
+    game.down({470, 300}, 0);
     game.down({380, 300}, 1);
+    game.move({480, 300}, 0);
     game.circle({380, 300}, 90, 0.3, 0);  // A quarter turn.
     game.up(1);
     game.up(0);
     ASSERT_NEAR(star.rotation, -90, 0.01);
 
-    game.down({680, 300}, 0);
+    game.down({670, 300}, 0);
     game.down({580, 300}, 1);
+    game.move({680, 300}, 0);
     game.move({680, 312}, 0);
     EXPECT_NEAR(heart.rotation, -6.84, 0.01);  // atan(12 / 100): the line between the fingers.
     EXPECT_NEAR(star.rotation, -90, 0.01);
@@ -161,17 +168,19 @@ TEST_F(BagDecorating, TwoFingersOnAStickerSpreadOrSlideItWithoutTurningIt) {
     const Sprite& star = stick(1, {561, 399});
     game.down({546, 399}, 0);
     game.down({576, 399}, 1);
-    game.slideBoth({531, 399}, {591, 399}, 0.2);
+    game.slideBoth({536, 399}, {586, 399}, 0.2);  // Taken, fifty units apart.
+    EXPECT_NEAR(star.scale.x, 1, 0.001);
+    game.slideBoth({511, 399}, {611, 399}, 0.2);
     EXPECT_NEAR(star.scale.x, 2, 0.001);
     EXPECT_NEAR(star.rotation, 0, 0.01);
     EXPECT_EQ(star.position, Vec2(561, 399));
 
-    game.slideBoth({391, 399}, {451, 399}, 0.3);
+    game.slideBoth({371, 399}, {471, 399}, 0.3);
     EXPECT_EQ(star.position, Vec2(421, 399));
     EXPECT_NEAR(star.rotation, 0, 0.01);
     EXPECT_NEAR(star.scale.x, 2, 0.001);
 
-    game.slideBoth({191, 399}, {251, 399}, 0.3);
+    game.slideBoth({171, 399}, {271, 399}, 0.3);
     game.up(0);
     game.up(1);
     game.wait(1);

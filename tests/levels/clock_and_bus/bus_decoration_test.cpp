@@ -102,8 +102,9 @@ TEST_F(BusDecoration, EachStickerTurnsFromItsOwnAngle) {
     game.tap("Decoration_View_Sticker_1_2.png");
     const Sprite& dog = game.sprite("Decoration_View_Use_Sticker_1_2.png");
     game.drag(game.where(dog), {400, 300}, 0.3);
-    game.down({430, 300}, 0);
+    game.down({420, 300}, 0);
     game.down({330, 300}, 1);
+    game.move({430, 300}, 0);  // Ten units straight out from the other: the two take the dog.
     game.move({430, 312}, 0);
     EXPECT_NEAR(dog.rotation, -6.84, 0.01);  // atan(12 / 100): the line between the fingers.
     EXPECT_EQ(cat.rotation, catTurned);
@@ -259,10 +260,13 @@ TEST_F(BusDecoration, TwoFingersOnTwoStickersSlideTheFirstAlong) {
     game.up();
     const Vec2 dogAt = dog.position;
 
-    game.down(cat.position);
+    const Vec2 catAt = cat.position;
+    game.down(catAt);
     game.down(dogAt, 1);
-    game.slideBoth(cat.position - Vec2{200, 0}, dogAt - Vec2{200, 0}, 0.3);
-    EXPECT_THAT(cat.position, IsNear(Vec2(400, 300), 0.01));
+    game.slideBoth(catAt - Vec2{10, 0}, dogAt - Vec2{10, 0}, 0.05);  // The two take the cat.
+    EXPECT_EQ(cat.position, catAt);
+    game.slideBoth(catAt - Vec2{210, 0}, dogAt - Vec2{210, 0}, 0.3);
+    EXPECT_THAT(cat.position, IsNear(catAt - Vec2(200, 0), 0.01));
     EXPECT_NEAR(cat.rotation, 0, 0.01);
 }
 

@@ -168,7 +168,12 @@ TEST_F(Clock, AShuffledDigitLetGoOverAnotherIsTakenWhereItShows) {
     drop(onTop, hiddenAt);
     ASSERT_THAT(onTop.position, IsNear(hiddenAt, 0.01));
 
-    const Vec2 at = pointOf(hidden, [&](Vec2 point) { return showsAt(onTop, point); });
+    // Well inside the picture on top, which its wobble does not pull from under the finger.
+    const auto isDeepIn = [&](Vec2 point) {
+        return std::ranges::all_of(std::array<Vec2, 5>{{{}, {8, 0}, {-8, 0}, {0, 8}, {0, -8}}},
+                                   [&](Vec2 step) { return showsAt(onTop, point + step); });
+    };
+    const Vec2 at = pointOf(hidden, isDeepIn);
     game.down(at);
     game.move(at + Vec2{0, -60});
     EXPECT_THAT(onTop.position, Not(IsNear(hiddenAt, 1)));

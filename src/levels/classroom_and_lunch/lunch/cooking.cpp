@@ -36,6 +36,21 @@ void Cooking::onTouchBegan(Touches /*touches*/) {
     if (isInKitchen()) kitchenTouchBegan();
 }
 
+/// The tap of what a drag from here would take. Taking the front slice, the lever or the spoon
+/// cuts the line that asks for it, and so does a touch on them.
+void Cooking::answerTouch() {
+    const bool isOnLever = isInKitchen() && lever_enabled && isTouched(lever);
+    bool answers = isOnLever;
+    bool hushes = isOnLever;
+    for (Item& item : isInKitchen() ? itemsOf(kSlice2, kCupcake) : itemsOf(kMayonnaise, kHalf1)) {
+        if (!isGrabbable(item)) continue;
+        answers = true;
+        hushes = hushes || idOf(item) == kSlice2 || idOf(item) == kSpoon;
+    }
+    if (hushes) audio().stopAllEffects();
+    if (answers) playTap();
+}
+
 void Cooking::onDragBegan(Touches /*touches*/) {
     isInKitchen() ? kitchenDragBegan() : boardDragBegan();
 }

@@ -81,6 +81,7 @@ private:
     // The screen: cooking.cpp.
 
     void onTouchBegan(Touches touches) override;
+    void answerTouch() override;
     void onDragBegan(Touches touches) override;
     void onTouchMoved(Touches touches) override;
     void onTouchEnded(Touches touches) override;
@@ -123,6 +124,7 @@ private:
     bool carryFirst(Items group);
     bool sendFirstHome(Items group);
     bool grab(Item& item);
+    bool isGrabbable(const Item& item);
     bool isCovered(const Item& item);
     void carry(Item& item);
     bool hasReachedTarget(const Item& item) const;
@@ -143,6 +145,7 @@ private:
     void dropIntoToaster(Item& slice);
     void switchArrow();
     bool grabLever();
+    void letGoOfLever();
     bool pullLever();
     void popToast();
     void layerSecond();
@@ -183,7 +186,6 @@ private:
     void boardTouchEnded();
 
     void bringPan();
-    void takeSpoon(Item& spoon);
     void carrySpoon(Item& spoon);
     void putSpoonBack(Item& spoon);
     void layOmelette(Item& spoon);

@@ -12,7 +12,7 @@ const Cooking::Row& Cooking::rowOf(const Item& item) const {
     constexpr Manner kTreat{nullptr, nullptr, &C::putOnTray};
     constexpr Manner kWhiteSauce{&C::takeMayonnaise, &C::rub, &C::standBottle};
     constexpr Manner kRedSauce{&C::takeKetchup, &C::rub, &C::standBottle};
-    constexpr Manner kScoop{&C::takeSpoon, &C::carrySpoon, &C::putSpoonBack};
+    constexpr Manner kScoop{nullptr, &C::carrySpoon, &C::putSpoonBack};
     constexpr Manner kBlade{nullptr, &C::carryKnife, &C::putKnifeBack};
 
     // clang-format off
@@ -57,13 +57,16 @@ bool Cooking::grabFirst(Items group) {
 }
 
 bool Cooking::grab(Item& item) {
-    if (!item.allowed || !isTouched(item.sprite) || isCovered(item)) return false;
+    if (!isGrabbable(item)) return false;
 
     if (const Hook grabbed = rowOf(item).manner.grabbed) (this->*grabbed)(item);
-    playTap();
     stopHint(isInKitchen() ? *kitchen_hand : *sandwich_hand);
     item.drag_state.dragging = true;
     return true;
+}
+
+bool Cooking::isGrabbable(const Item& item) {
+    return item.allowed && isTouched(item.sprite) && !isCovered(item);
 }
 
 /// Whether something placed, drawn over the item, shows under the finger and hides it there, as the

@@ -113,6 +113,7 @@ void Cooking::kitchenTouchMoved() {
 void Cooking::kitchenTouchEnded() {
     if (sendFirstHome(itemsOf(kSlice2, kSlice1))) return;
     if (lever_moved) return popToast();
+    if (lever_grabbed) letGoOfLever();
     sendFirstHome(itemsOf(kBanana, kCupcake));
 }
 
@@ -121,8 +122,6 @@ void Cooking::kitchenTouchEnded() {
 void Cooking::takeSlice(Item& slice) {
     react("Down_Cross_Left");
     if (idOf(slice) == kSlice1) return hint_loop(*toaster_arrow, kOverBackSlot, {689, 310});
-
-    audio().stopAllEffects();
     hint_loop(*toaster_arrow, kOverFrontSlot, {766, 294});
 }
 
@@ -159,12 +158,16 @@ void Cooking::switchArrow() {
 bool Cooking::grabLever() {
     if (!lever_enabled || !isTouched(lever)) return false;
 
-    audio().stopAllEffects();
-    playTap();
     react("Down_Cross_Right");
     lever_enabled = false;
     lever_grabbed = true;
     return true;
+}
+
+/// A pull that did not move it lets it go with its finger, and it waits to be pulled again.
+void Cooking::letGoOfLever() {
+    lever_grabbed = false;
+    lever_enabled = true;
 }
 
 bool Cooking::pullLever() {

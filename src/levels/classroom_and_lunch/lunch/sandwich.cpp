@@ -144,8 +144,6 @@ void Cooking::bringPan() {
     items[kSpoon].allowed = true;
 }
 
-void Cooking::takeSpoon(Item& /*spoon*/) { audio().stopAllEffects(); }
-
 void Cooking::carrySpoon(Item& spoon) {
     pan_omelette->setZ(kFoodZ + 1);
     if (!spoon.sprite->box().meets(kScoopingPlace)) return;
