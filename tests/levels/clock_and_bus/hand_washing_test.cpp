@@ -75,21 +75,25 @@ TEST_F(HandWashing, SoapCaughtOnItsWayInEndsUpInItsDish) {
     EXPECT_EQ(soap.position, kSoapHome);
 }
 
-TEST_F(HandWashing, ATapMustBeHeldWithoutABreak) {
+// A small child taps the faucet again and again. The first tap lets the water run for as long as
+// a rinse takes, as a finger held there does, and then the faucet closes by itself.
+TEST_F(HandWashing, ATapOnTheFaucetRunsTheWaterForAWholeRinse) {
     soapTheHands();
-    for (const auto& [frames, rinses] : {std::pair{48, false}, {48, false}, {49, true}}) {
-        game.down(kLeftTap);
-        for (int frame = 1; frame < frames; ++frame) game.step();
+    game.tap(kLeftTap);
+    for (int taps = 1; taps < 10; ++taps) {
+        game.wait(0.05);
         EXPECT_THAT(game.loopsPlaying(), ElementsAre("View6_HW_shower.mp3"));
-        game.up();
-        EXPECT_EQ(isRinsed(), rinses);
-        EXPECT_THAT(game.loopsPlaying(), IsEmpty());
+        EXPECT_FALSE(isRinsed());
+        game.tap(kLeftTap);
     }
-    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 2);
+    game.waitUntil([this] { return isRinsed(); }, "the rinse", 0.4);
+    EXPECT_THAT(game.loopsPlaying(), IsEmpty());
+    EXPECT_EQ(game.timesHeard("Tap_On.mp3"), 1);
+    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 1);
 
     game.tap(kRightTap);
     game.wait(2.1);
-    EXPECT_EQ(game.timesHeard("Tap_On.mp3"), 3);
+    EXPECT_EQ(game.timesHeard("Tap_On.mp3"), 1);
     EXPECT_FALSE(game.sees("hand_left_dirty_mask.png"));
     EXPECT_FALSE(game.sees("View6_HW_Bubble.png"));
     EXPECT_TRUE(game.sees(kDrop));
@@ -111,19 +115,20 @@ TEST_F(HandWashing, OneTowelPassOverEveryDropDriesTheHandsWhenTheLastHasShrunk) 
     game.waitForScreen("Bus_Decoration");
 }
 
-TEST_F(HandWashing, EachHandTurnsOffOnlyItsOwnTap) {
+// One hand holds the left faucet, and the other taps the right. The left rinses the hands first;
+// the right, which no finger holds, closes then, and the left runs while its hand is there.
+TEST_F(HandWashing, EachHandsFaucetRunsOnItsOwn) {
     soapTheHands();
     game.down(kLeftTap);
     game.down(kRightTap, 1);
     game.up(1);
-    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 1);
-    EXPECT_THAT(game.loopsPlaying(), ElementsAre("View6_HW_shower.mp3"));
-
-    // The left tap has run without a break all the while.
+    EXPECT_EQ(game.timesHeard("Tap_On.mp3"), 2);
     for (int frame = 4; frame < 49; ++frame) game.step();
     EXPECT_FALSE(isRinsed());
     game.step();
     EXPECT_TRUE(isRinsed());
+    EXPECT_EQ(game.timesHeard("Tap_Off.mp3"), 1);
+    EXPECT_THAT(game.loopsPlaying(), ElementsAre("View6_HW_shower.mp3"));
     game.up();
     EXPECT_THAT(game.loopsPlaying(), IsEmpty());
 }
