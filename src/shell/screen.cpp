@@ -257,8 +257,9 @@ void Screen::touchesEnded(Touches touches) {
     const Touch& touch = touches.front();
     const auto lifted = std::ranges::find(fingers_, touch.finger, &Finger::id);
     const bool isKnown = lifted != fingers_.end();
-    handled_ = isKnown ? *lifted
-                       : Finger{.id = touch.finger, .landedAt = touch.location, .at = touch.location};
+    handled_ = isKnown
+                   ? *lifted
+                   : Finger{.id = touch.finger, .landedAt = touch.location, .at = touch.location};
     forgetLiftedFingers();  // This one among them.
 
     // One that the screen never knew counts as leading, unless another leads, and as no tap: it

@@ -191,8 +191,8 @@ private:
         bool isTap() const;
     };
     std::vector<Finger> fingers_;
-    Finger handled_;           // The finger of the touch being handled.
-    bool isCarryNew_ = false;  // Taken in this move, which is the first that carries it.
+    Finger handled_;            // The finger of the touch being handled.
+    bool isCarryNew_ = false;   // Taken in this move, which is the first that carries it.
     bool isListening_ = false;  // As it was when last looked at.
     void listen() { listenBesides(std::nullopt); }
     void listenBesides(std::optional<std::int64_t> landing);

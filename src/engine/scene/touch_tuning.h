@@ -1,5 +1,6 @@
 // How far and how long a small child's finger may wobble or rest, and how close two fingers may
-// come, before the game reads their touch another way. Every screen, button and host reads them here.
+// come, before the game reads their touch another way. Every screen, button and host reads them
+// here.
 #pragma once
 
 namespace zv {

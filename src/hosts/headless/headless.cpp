@@ -75,6 +75,22 @@ void Headless::sendFinger(Uint32 type, Vec2 at, int finger) {
     fingers_[finger] = at;
 }
 
+void Headless::sendMouse(Uint32 type, Vec2 at) {
+    // The pointer takes a place in the window to the canvas as it takes a finger's.
+    const Vec2 pixel = glm::round(at * kCanvas / kFingerScale);
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<Sint32>(pixel.x);
+        event.motion.y = static_cast<Sint32>(pixel.y);
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(pixel.x);
+        event.button.y = static_cast<Sint32>(pixel.y);
+    }
+    pointer_.handle(event, kCanvas);
+}
+
 void Headless::down(Vec2 at, int finger) {
     sendFinger(SDL_FINGERDOWN, at, finger);
     step();
@@ -189,6 +205,9 @@ void Headless::observe(std::string_view kind, std::string_view value) {
 
 void Headless::call(const HostMethod& method, const std::optional<std::string>& argument) {
     observe("host", argument ? fmt::format("{} {}", method.name, *argument) : method.name);
+    // As on the desktop, a mouse pinches with Ctrl held where the game asks for more fingers.
+    const std::string_view name = method.name;
+    if (name.starts_with("multitouch")) pointer_.multiTouch = name == "multitouchon";
 }
 
 void Headless::messageBox(const std::string& title, const std::string& text) {

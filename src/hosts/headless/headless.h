@@ -46,6 +46,9 @@ public:
     /// One of SDL's finger events, as the desktop gets it from a touch screen and gives it to its
     /// `Pointer`, with no step after it.
     void sendFinger(Uint32 type, Vec2 at, int finger);
+    /// One of SDL's events of the mouse's left button or of its moves, in the same way. The window
+    /// is the canvas's size, in whole pixels from its top left.
+    void sendMouse(Uint32 type, Vec2 at);
 
     // One event, then one step.
     void down(Vec2 at, int finger = 0);

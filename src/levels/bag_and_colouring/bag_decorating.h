@@ -10,8 +10,7 @@
 
 namespace zv {
 
-class View3_Bag_Decoration final
-    : public ScreenOf<View3_Bag_Decoration, StickerScreen<Bedroom>> {
+class View3_Bag_Decoration final : public ScreenOf<View3_Bag_Decoration, StickerScreen<Bedroom>> {
 public:
     View3_Bag_Decoration();
 

@@ -17,8 +17,7 @@ void PinchAndTwist::apply(Node& sticker, const Touch& first, const Touch& second
     // Fingers that are about to meet, or have only just parted, give no true spread or angle.
     if (std::min(glm::length(before), glm::length(now)) >= kSmallestPinch) {
         const float ratio = glm::length(now) / glm::length(before);
-        sticker.scale =
-            Vec2{std::clamp(sticker.scale.x * ratio, minStickerScale, maxStickerScale)};
+        sticker.scale = Vec2{std::clamp(sticker.scale.x * ratio, minStickerScale, maxStickerScale)};
 
         // Its rotation is clockwise, and the canvas's angles count the other way.
         const float turn = glm::degrees(std::atan2(now.y, now.x) - std::atan2(before.y, before.x));

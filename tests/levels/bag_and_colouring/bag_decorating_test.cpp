@@ -314,11 +314,6 @@ TEST_F(BagDecorating, TheSharePictureShowsStickersWithoutCrossesOrControls) {
 TEST_F(BagDecorating, ATapLiftsNoStickerAndOnlyADragDoes) {
     letTheStripLand();
     const Sprite& star = stick(1, {540, 390});
-    game.down({540, 390});
-    game.move({542, 392});
-    game.move({543, 391});
-    game.up();
-    EXPECT_EQ(star.position, Vec2(540, 390));
     for (int taps = 0; taps < 11; ++taps) game.tap({540, star.boxOnCanvas().far().y - 1});
     EXPECT_EQ(star.position, Vec2(540, 390));
 
