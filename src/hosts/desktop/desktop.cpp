@@ -140,7 +140,9 @@ void Desktop::showFrame() {
     engine_.stepTo(std::chrono::steady_clock::now());
     if (engine_.drawChanges() == 0) return;
     if (window_.canShowParts()) {
-        window_.showParts(engine_.drawnParts());
+        // A window that changed its size meanwhile was not shown all of this: the next frame is
+        // drawn whole, at the size it has then.
+        if (!window_.showParts(engine_.drawnParts(), drawnSize_)) engine_.forgetKept();
         return;
     }
     engine_.showKept();
@@ -153,8 +155,13 @@ void Desktop::handle(const SDL_Event& event) {
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         if (event.key.keysym.sym == SDLK_ESCAPE) director().input().pressBack();
         if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+    } else if (event.type == SDL_SYSWMEVENT) {
+        window_.handle(*event.syswm.msg);
     } else if (event.type == SDL_WINDOWEVENT) {
+        // The touches that come after it in the same batch land on the window of the new size.
         measureWindow();
+        engine_.setSurfaceSize(pixelSize_);
+        engine_.setViewport(letterbox(pixelSize_));
         // The window may have lost what it showed, or be of another size: all is drawn again.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -8,11 +8,6 @@
 
 #include <fmt/core.h>
 
-// Xlib's names are plain words and macros, so it comes after all else.
-#include <GL/glx.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-
 namespace zv {
 namespace {
 
@@ -31,67 +26,6 @@ void keepHeapSmall() {
     mallopt(M_TRIM_THRESHOLD, 20'000'000);
 }
 
-struct XWindow {
-    Display* display;
-    Window window;
-};
-
-/// The window on its X server, if it is on one, and not under Wayland or offscreen.
-std::optional<XWindow> onX(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    return XWindow{info.info.x11.display, info.info.x11.window};
-}
-
-/// Its size as the server has it, and the root window of its screen.
-Pixels sizeOf(const XWindow& x, Window* root = nullptr) {
-    Window itsRoot = 0;
-    int left = 0;
-    int top = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    XGetGeometry(x.display, x.window, &itsRoot, &left, &top, &width, &height, &border, &depth);
-    if (root) *root = itsRoot;
-    return {width, height};
-}
-
-/// Its place on the screen and its size.
-SDL_Rect placeOf(const XWindow& x) {
-    Window root = 0;
-    Window child = 0;
-    const Pixels size = sizeOf(x, &root);
-    SDL_Rect place{0, 0, size.x, size.y};
-    XTranslateCoordinates(x.display, x.window, root, 0, 0, &place.x, &place.y, &child);
-    return place;
-}
-
-/// A window manager that makes a window full screen when asked says so on the root window. Without
-/// one, SDL's request goes unanswered, and SDL takes the window for as large as the screen all the
-/// same.
-bool isFullscreenManaged(Display* display) {
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    if (supported == None || fullscreen == None) return false;
-
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
-                           &type, &format, &count, &left, &data) != Success) {
-        return false;
-    }
-    const Handle<unsigned char, XFree> owned{data};
-    // Xlib hands out 32-bit properties as longs.
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    return type == XA_ATOM && format == 32 &&
-           std::find(atoms, atoms + count, fullscreen) != atoms + count;
-}
-
 }  // namespace
 
 GlWindow::GlWindow(Uint32 flags) {
@@ -104,60 +38,34 @@ GlWindow::GlWindow(Uint32 flags) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // The window opens as a window, and then fills the screen in whichever way the screen has.
     const Pixels size = kCanvas;
     window_.reset(SDL_CreateWindow("Zandorvy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.x, size.y, flags | SDL_WINDOW_OPENGL));
+                                   size.x, size.y,
+                                   (flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP) | SDL_WINDOW_OPENGL));
     if (!window_) failForWantOfGl();
+    x11_ = X11Window::of(sdl());
     replaceContext();
-    if (flags & SDL_WINDOW_FULLSCREEN) placeUnmanaged(true);
+    if (flags & SDL_WINDOW_FULLSCREEN) setFullscreen(true);
 }
 
 void GlWindow::replaceContext() {
     context_.reset();
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) failForWantOfGl();
-    findPartShowing();
-}
-
-/// An X server whose GL copies a part of the back buffer into the window says so; then the back
-/// buffer is never swapped, and keeps what was drawn into it. Under EGL, Wayland or offscreen,
-/// frames are swapped whole.
-void GlWindow::findPartShowing() {
-    copySubBuffer_ = nullptr;
-    const auto x = onX(sdl());
-    if (!x || !glXGetCurrentContext()) return;
-    const std::string_view extensions =
-        glXQueryExtensionsString(x->display, DefaultScreen(x->display));
-    constexpr std::string_view kCopy = "GLX_MESA_copy_sub_buffer";
-    bool isOffered = false;
-    for (std::size_t at = extensions.find(kCopy); at != std::string_view::npos && !isOffered;
-         at = extensions.find(kCopy, at + 1)) {
-        const std::size_t end = at + kCopy.size();
-        isOffered = (at == 0 || extensions[at - 1] == ' ') &&
-                    (end == extensions.size() || extensions[end] == ' ');
-    }
-    if (!isOffered) return;
-    copySubBuffer_ = glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA"));
+    if (x11_) x11_->findDamagePresenting();
 }
 
 void GlWindow::renewBackBuffer() const {
     if (canShowParts()) SDL_GL_SwapWindow(sdl());
 }
 
-void GlWindow::showParts(std::span<const Rect> parts) const {
-    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
-    const auto x = onX(sdl());
-    if (!x || !copySubBuffer_) return;
-    const auto copy = reinterpret_cast<CopySubBuffer>(copySubBuffer_);
-    for (const Rect& part : parts) {
-        const Pixels origin = part.origin;
-        const Pixels size = part.size;
-        copy(x->display, x->window, origin.x, origin.y, size.x, size.y);
-    }
+bool GlWindow::showParts(std::span<const Rect> parts, Pixels drawnSize) const {
+    return x11_ && x11_->presentDamage(parts, drawnSize);
 }
 
 Pixels GlWindow::size() const {
-    if (const auto x = onX(sdl())) return sizeOf(*x);
+    if (x11_) return x11_->size();
     Pixels size;
     SDL_GetWindowSize(sdl(), &size.x, &size.y);
     return size;
@@ -165,36 +73,36 @@ Pixels GlWindow::size() const {
 
 Pixels GlWindow::pixelSize() const {
     // X counts the mouse's places in pixels.
-    if (onX(sdl())) return size();
+    if (x11_) return x11_->size();
     Pixels size;
     SDL_GL_GetDrawableSize(sdl(), &size.x, &size.y);
     return size;
 }
 
-bool GlWindow::isFullscreen() const { return SDL_GetWindowFlags(sdl()) & SDL_WINDOW_FULLSCREEN; }
-
 void GlWindow::setFullscreen(bool isFullscreen) {
-    SDL_SetWindowFullscreen(sdl(), isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    placeUnmanaged(isFullscreen);
+    isFullscreen_ = isFullscreen;
+    placeForFullscreen();
 }
 
-/// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
-/// as of any other, and so knows the window's size again.
-void GlWindow::placeUnmanaged(bool isFullscreen) {
-    const auto x = onX(sdl());
-    if (!x || isFullscreenManaged(x->display)) return;
-    if (isFullscreen) {
-        SDL_Rect screen;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl()), &screen) != 0) return;
-        if (!windowed_) windowed_ = placeOf(*x);
-        XMoveResizeWindow(x->display, x->window, screen.x, screen.y, screen.w, screen.h);
-        XRaiseWindow(x->display, x->window);
-    } else if (windowed_) {
-        XMoveResizeWindow(x->display, x->window, windowed_->x, windowed_->y, windowed_->w,
-                          windowed_->h);
-        windowed_.reset();
+/// A window manager is asked through SDL. Without one the window places itself, and SDL's own
+/// idea of it may stay behind, until a manager comes and is told.
+void GlWindow::placeForFullscreen() {
+    if (x11_ && !x11_->hasWindowManager()) return x11_->fillScreen(isFullscreen_);
+    if (x11_) x11_->fillScreen(false);
+    const bool isSdlFullscreen = SDL_GetWindowFlags(sdl()) & SDL_WINDOW_FULLSCREEN;
+    if (isSdlFullscreen != isFullscreen_)
+        SDL_SetWindowFullscreen(sdl(), isFullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::handle(const SDL_SysWMmsg& message) {
+    if (!x11_) return;
+    switch (x11_->changeOf(message)) {
+        case X11Window::Change::WindowManager: return placeForFullscreen();
+        case X11Window::Change::ScreenSize:
+            if (isFullscreen_ && !x11_->hasWindowManager()) x11_->fillScreen(true);
+            return;
+        case X11Window::Change::Nothing: return;
     }
-    XFlush(x->display);
 }
 
 std::string findAssetFolder() {

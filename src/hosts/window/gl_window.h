@@ -9,6 +9,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "hosts/window/x11_window.h"
 
 namespace zv {
 
@@ -25,10 +26,11 @@ public:
     Pixels size() const;
     Pixels pixelSize() const;
 
-    bool isFullscreen() const;
+    bool isFullscreen() const { return isFullscreen_; }
 
     /// Fills the screen, or goes back to the window that it was. Where no window manager does so
-    /// when SDL asks (a kiosk, a bare X session), the window moves and sizes itself.
+    /// when SDL asks (a kiosk, a bare X session), the window moves and sizes itself, and SDL is not
+    /// asked, for it would wait in vain for an answer.
     void setFullscreen(bool isFullscreen);
 
     /// Loses all that is in the context, as a phone does.
@@ -36,25 +38,28 @@ public:
 
     /// Whether the window can be shown a part of what is drawn at a time, which stays drawn: then
     /// a frame that changed little costs little to show, and none need be shown whole.
-    bool canShowParts() const { return copySubBuffer_ != nullptr; }
+    bool canShowParts() const { return x11_ && x11_->canPresentDamage(); }
 
-    /// Shows these parts of what is drawn, in pixels from the bottom left.
-    void showParts(std::span<const Rect> parts) const;
+    /// Shows these parts, in pixels from the bottom left, of a frame drawn at `drawnSize`. False
+    /// where not all could be shown, since the window changed size meanwhile or the window system
+    /// refused: then the next frame must be drawn whole.
+    bool showParts(std::span<const Rect> parts, Pixels drawnSize) const;
 
     /// Shown a part at a time, the back buffer keeps its size until it is swapped: after the window
     /// has changed size, this gives it the new one, and what it held is lost.
     void renewBackBuffer() const;
 
+    /// A notice of the window system's, where SDL passes one on: a window manager that came or
+    /// went, or a screen of another size. Full screen follows them.
+    void handle(const SDL_SysWMmsg& message);
+
 private:
-    void placeUnmanaged(bool isFullscreen);
-    void findPartShowing();
+    void placeForFullscreen();
 
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<void, SDL_GL_DeleteContext> context_;
-    /// Where the window was on the screen, and its size, before it filled the screen by itself.
-    std::optional<SDL_Rect> windowed_;
-    /// The window system's, where it has one.
-    void (*copySubBuffer_)() = nullptr;
+    std::unique_ptr<X11Window> x11_;  // Where the window is on an X server.
+    bool isFullscreen_ = false;
 };
 
 /// The baked assets: beside the program in a build, under share/ when installed. Throws

@@ -1,0 +1,24 @@
+// Built in place of x11_window.cpp where there are no X11 headers: the window is then SDL's alone,
+// and on no X server of the game's knowing.
+
+#include "hosts/window/x11_window.h"
+
+namespace zv {
+
+struct X11Window::Server {};
+
+std::unique_ptr<X11Window> X11Window::of(SDL_Window* /*window*/) { return nullptr; }
+X11Window::X11Window(std::unique_ptr<Server> server) : server_(std::move(server)) {}
+X11Window::~X11Window() = default;
+Pixels X11Window::size() const { return {}; }
+bool X11Window::hasWindowManager() const { return true; }
+void X11Window::findDamagePresenting() {}
+bool X11Window::presentDamage(std::span<const Rect> /*damage*/, Pixels /*drawnSize*/) const {
+    return false;
+}
+void X11Window::fillScreen(bool /*isFilling*/) {}
+X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& /*message*/) const {
+    return Change::Nothing;
+}
+
+}  // namespace zv

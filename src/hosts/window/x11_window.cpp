@@ -1,0 +1,218 @@
+#include "hosts/window/x11_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/core/handle.h"
+#include "engine/core/log.h"
+
+// Xlib's names are plain words and macros, so it comes after all else.
+#include <GL/glx.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+
+namespace zv {
+namespace {
+
+/// Errors that the server sends back for the game's own requests. Xlib's own handler would end the
+/// game for the first; a request that the window outgrew, or that a window which has gone makes
+/// void, is not worth that.
+struct Refusals {
+    int count = 0;
+    bool isTold = false;
+    int* trap = nullptr;  // Where errors are counted, and not told, while a question is asked.
+};
+Refusals refusals;
+
+int onRefusal(Display* display, XErrorEvent* error) {
+    if (refusals.trap) return ++*refusals.trap, 0;
+    ++refusals.count;
+    if (!std::exchange(refusals.isTold, true)) {
+        std::string text(200, '\0');
+        XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+        text.resize(text.find('\0'));
+        logWarning("the X server refused a request of the game's ({}, request {}.{}); the game "
+                   "draws its frame again whole, and says no more of such refusals",
+                   text, error->request_code, error->minor_code);
+    }
+    return 0;
+}
+
+/// Xlib ends the process when this returns, and so there is no way on but out.
+[[noreturn]] int onLostDisplay(Display* /*display*/) {
+    logError("the display has gone: the game lost its connection to the X server");
+    std::fflush(nullptr);
+    std::_Exit(3);
+}
+
+/// Counts the errors of what `ask` sends, which the server has answered once this returns.
+template <class Ask>
+int errorsOf(Display* display, Ask ask) {
+    int errors = 0;
+    refusals.trap = &errors;
+    ask();
+    XSync(display, False);
+    refusals.trap = nullptr;
+    return errors;
+}
+
+/// The window that the property on `window` names; none where it names none.
+std::optional<Window> windowNamedBy(Display* display, Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int errors = errorsOf(display, [&] {
+        XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &left, &data);
+    });
+    const Handle<unsigned char, XFree> owned{data};
+    if (errors > 0 || type != XA_WINDOW || format != 32 || count != 1 || !data) return std::nullopt;
+    // Xlib hands out 32-bit properties as longs.
+    return static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
+}
+
+}  // namespace
+
+struct X11Window::Server {
+    Display* display;
+    Window window;
+    Window root;
+    Atom wmCheck;
+};
+
+std::unique_ptr<X11Window> X11Window::of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+
+    Display* display = info.info.x11.display;
+    XSetErrorHandler(onRefusal);
+    XSetIOErrorHandler(onLostDisplay);
+    const Window root = DefaultRootWindow(display);
+    auto server = std::make_unique<Server>(Server{display, info.info.x11.window, root,
+                                                  XInternAtom(display, "_NET_SUPPORTING_WM_CHECK",
+                                                              False)});
+
+    // A window manager that comes or goes changes a property of the root, and a screen that
+    // changes size its size. SDL hands on what the server says.
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    XSelectInput(display, root,
+                 attributes.your_event_mask | PropertyChangeMask | StructureNotifyMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return std::unique_ptr<X11Window>{new X11Window{std::move(server)}};
+}
+
+X11Window::X11Window(std::unique_ptr<Server> server) : server_(std::move(server)) {}
+
+X11Window::~X11Window() = default;
+
+Pixels X11Window::size() const {
+    Window root = 0;
+    int left = 0;
+    int top = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(server_->display, server_->window, &root, &left, &top, &width, &height, &border,
+                 &depth);
+    return {width, height};
+}
+
+bool X11Window::hasWindowManager() const {
+    const auto& [display, window, root, wmCheck] = *server_;
+    const auto manager = windowNamedBy(display, root, wmCheck);
+    return manager && windowNamedBy(display, *manager, wmCheck) == manager;
+}
+
+/// An X server whose GL copies a part of the back buffer into the window says so. Under EGL there is
+/// no GLX context, and frames are swapped whole.
+void X11Window::findDamagePresenting() {
+    copySubBuffer_ = nullptr;
+    if (!glXGetCurrentContext()) return;
+    const std::string_view extensions =
+        glXQueryExtensionsString(server_->display, DefaultScreen(server_->display));
+    constexpr std::string_view kCopy = "GLX_MESA_copy_sub_buffer";
+    bool isOffered = false;
+    for (std::size_t at = extensions.find(kCopy); at != std::string_view::npos && !isOffered;
+         at = extensions.find(kCopy, at + 1)) {
+        const std::size_t end = at + kCopy.size();
+        isOffered = (at == 0 || extensions[at - 1] == ' ') &&
+                    (end == extensions.size() || extensions[end] == ' ');
+    }
+    if (!isOffered) return;
+    copySubBuffer_ = glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA"));
+}
+
+bool X11Window::presentDamage(std::span<const Rect> damage, Pixels drawnSize) const {
+    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+    if (!copySubBuffer_) return false;
+    // Shrunk while the frame was drawn, the window would be copied more than it has.
+    const Pixels now = size();
+    if (now != drawnSize) return false;
+
+    const auto copy = reinterpret_cast<CopySubBuffer>(copySubBuffer_);
+    const int refusedBefore = refusals.count;
+    for (const Rect& part : damage) {
+        const Pixels low = glm::clamp(Pixels{part.origin}, Pixels{}, now);
+        const Pixels high = glm::clamp(Pixels{part.far()}, Pixels{}, now);
+        if (high.x > low.x && high.y > low.y)
+            copy(server_->display, server_->window, low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    // The window may still have shrunk since: the server then says so.
+    XSync(server_->display, False);
+    return refusals.count == refusedBefore;
+}
+
+/// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
+/// as of any other, and so knows the window's size again.
+void X11Window::fillScreen(bool isFilling) {
+    const auto& [display, window, root, wmCheck] = *server_;
+    if (isFilling) {
+        // The root is as large as the screen, also once the screen has changed its size.
+        Window itsRoot = 0;
+        int left = 0;
+        int top = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        XGetGeometry(display, root, &itsRoot, &left, &top, &width, &height, &border, &depth);
+        if (!windowed_) {
+            Window child = 0;
+            SDL_Rect place{0, 0, size().x, size().y};
+            XTranslateCoordinates(display, window, root, 0, 0, &place.x, &place.y, &child);
+            windowed_ = place;
+        }
+        XMoveResizeWindow(display, window, 0, 0, width, height);
+        XRaiseWindow(display, window);
+    } else if (windowed_) {
+        XMoveResizeWindow(display, window, windowed_->x, windowed_->y, windowed_->w, windowed_->h);
+        windowed_.reset();
+    }
+    XFlush(display);
+}
+
+X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& message) const {
+    if (message.subsystem != SDL_SYSWM_X11) return Change::Nothing;
+    const XEvent& event = message.msg.x11.event;
+    // A manager that starts takes the window into a frame of its own, and one that stops or dies
+    // gives it back to the root: either way the window is taken to another parent.
+    if (event.type == PropertyNotify && event.xproperty.window == server_->root &&
+        event.xproperty.atom == server_->wmCheck) {
+        return Change::WindowManager;
+    }
+    if (event.type == ReparentNotify && event.xreparent.window == server_->window)
+        return Change::WindowManager;
+    if (event.type == ConfigureNotify && event.xconfigure.window == server_->root)
+        return Change::ScreenSize;
+    return Change::Nothing;
+}
+
+}  // namespace zv

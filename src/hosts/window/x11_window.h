@@ -1,0 +1,58 @@
+// What the game asks of the X server where its window is on one: to present the damage of a frame
+// a part at a time, to know whether a window manager is there, and where none is, to fill the
+// screen by itself. Its header, like the others, has nothing of Xlib in it.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/core/geometry.h"
+
+namespace zv {
+
+class X11Window {
+public:
+    /// Null where the window is not on an X server: under Wayland, or offscreen.
+    static std::unique_ptr<X11Window> of(SDL_Window* window);
+    ~X11Window();
+    X11Window(const X11Window&) = delete;
+    X11Window& operator=(const X11Window&) = delete;
+
+    /// Its size as the server has it now.
+    Pixels size() const;
+
+    /// Whether a window manager runs, as SDL tells one: the root names a window that names itself
+    /// and is alive. A hint that a manager which is gone left behind counts for nothing.
+    bool hasWindowManager() const;
+
+    /// Whether GL can copy a part of the back buffer into the window. Then the back buffer, which
+    /// is never swapped, keeps what was drawn into it. Asked again of each new context.
+    bool canPresentDamage() const { return copySubBuffer_ != nullptr; }
+    void findDamagePresenting();
+
+    /// Copies these parts, in pixels from the bottom left, of a frame drawn at `drawnSize`. Where
+    /// the window no longer has that size, or the server refused a copy, nothing or not all of it
+    /// was shown: false, and the next frame must be drawn whole.
+    bool presentDamage(std::span<const Rect> damage, Pixels drawnSize) const;
+
+    /// Fills the screen, or goes back to where the window was. For where no manager does so.
+    void fillScreen(bool isFilling);
+
+    /// What a notice of the server's tells the window.
+    enum class Change { Nothing, WindowManager, ScreenSize };
+    Change changeOf(const SDL_SysWMmsg& message) const;
+
+private:
+    struct Server;
+    explicit X11Window(std::unique_ptr<Server> server);
+
+    std::unique_ptr<Server> server_;
+    void (*copySubBuffer_)() = nullptr;
+    /// Where the window was on the screen, and its size, before it filled the screen by itself.
+    std::optional<SDL_Rect> windowed_;
+};
+
+}  // namespace zv
