@@ -80,16 +80,26 @@ Pixels GlWindow::pixelSize() const {
 }
 
 void GlWindow::setFullscreen(bool isFullscreen) {
+    if (x11_ && isFullscreen && !isFullscreen_) x11_->keepPlace();
     isFullscreen_ = isFullscreen;
     placeForFullscreen();
+    if (x11_ && !isFullscreen) x11_->forgetPlace();
 }
 
 /// A window manager is asked through SDL. Without one the window places itself, and SDL's own
 /// idea of it may stay behind, until a manager comes and is told.
 void GlWindow::placeForFullscreen() {
-    if (x11_ && !x11_->hasWindowManager()) return x11_->fillScreen(isFullscreen_);
-    if (x11_) x11_->fillScreen(false);
+    if (x11_ && !x11_->hasWindowManager()) {
+        return isFullscreen_ ? x11_->fillScreen() : x11_->goBackToPlace();
+    }
     const bool isSdlFullscreen = SDL_GetWindowFlags(sdl()) & SDL_WINDOW_FULLSCREEN;
+    // A manager that came while the window filled the screen by itself would give it back at
+    // that size: SDL is told where it was as a window first.
+    if (const auto place = x11_ ? x11_->keptPlace() : std::nullopt;
+        place && isFullscreen_ && !isSdlFullscreen) {
+        SDL_SetWindowSize(sdl(), place->w, place->h);
+        SDL_SetWindowPosition(sdl(), place->x, place->y);
+    }
     if (isSdlFullscreen != isFullscreen_)
         SDL_SetWindowFullscreen(sdl(), isFullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
@@ -99,7 +109,7 @@ void GlWindow::handle(const SDL_SysWMmsg& message) {
     switch (x11_->changeOf(message)) {
         case X11Window::Change::WindowManager: return placeForFullscreen();
         case X11Window::Change::ScreenSize:
-            if (isFullscreen_ && !x11_->hasWindowManager()) x11_->fillScreen(true);
+            if (isFullscreen_ && !x11_->hasWindowManager()) x11_->fillScreen();
             return;
         case X11Window::Change::Nothing: return;
     }

@@ -16,7 +16,10 @@ void X11Window::findDamagePresenting() {}
 bool X11Window::presentDamage(std::span<const Rect> /*damage*/, Pixels /*drawnSize*/) const {
     return false;
 }
-void X11Window::fillScreen(bool /*isFilling*/) {}
+void X11Window::fillScreen() {}
+void X11Window::keepPlace() {}
+void X11Window::goBackToPlace() {}
+std::optional<SDL_Rect> X11Window::keptPlace() const { return std::nullopt; }
 X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& /*message*/) const {
     return Change::Nothing;
 }

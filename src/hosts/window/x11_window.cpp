@@ -128,7 +128,13 @@ Pixels X11Window::size() const {
 bool X11Window::hasWindowManager() const {
     const auto& [display, window, root, wmCheck] = *server_;
     const auto manager = windowNamedBy(display, root, wmCheck);
-    return manager && windowNamedBy(display, *manager, wmCheck) == manager;
+    const bool isAlive = manager && windowNamedBy(display, *manager, wmCheck) == manager;
+    if (isAlive && watchedManager_ != *manager) {
+        // Its end comes as that of its window.
+        XSelectInput(display, *manager, StructureNotifyMask);
+        watchedManager_ = *manager;
+    }
+    return isAlive;
 }
 
 /// An X server whose GL copies a part of the back buffer into the window says so. Under EGL there is
@@ -172,43 +178,51 @@ bool X11Window::presentDamage(std::span<const Rect> damage, Pixels drawnSize) co
 
 /// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
 /// as of any other, and so knows the window's size again.
-void X11Window::fillScreen(bool isFilling) {
+void X11Window::fillScreen() {
     const auto& [display, window, root, wmCheck] = *server_;
-    if (isFilling) {
-        // The root is as large as the screen, also once the screen has changed its size.
-        Window itsRoot = 0;
-        int left = 0;
-        int top = 0;
-        unsigned width = 0;
-        unsigned height = 0;
-        unsigned border = 0;
-        unsigned depth = 0;
-        XGetGeometry(display, root, &itsRoot, &left, &top, &width, &height, &border, &depth);
-        if (!windowed_) {
-            Window child = 0;
-            SDL_Rect place{0, 0, size().x, size().y};
-            XTranslateCoordinates(display, window, root, 0, 0, &place.x, &place.y, &child);
-            windowed_ = place;
-        }
-        XMoveResizeWindow(display, window, 0, 0, width, height);
-        XRaiseWindow(display, window);
-    } else if (windowed_) {
-        XMoveResizeWindow(display, window, windowed_->x, windowed_->y, windowed_->w, windowed_->h);
-        windowed_.reset();
-    }
+    // The root is as large as the screen, also once the screen has changed its size.
+    Window itsRoot = 0;
+    int left = 0;
+    int top = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display, root, &itsRoot, &left, &top, &width, &height, &border, &depth);
+    XMoveResizeWindow(display, window, 0, 0, width, height);
+    XRaiseWindow(display, window);
     XFlush(display);
+}
+
+void X11Window::keepPlace() {
+    if (windowed_) return;
+    Window child = 0;
+    const Pixels now = size();
+    SDL_Rect place{0, 0, now.x, now.y};
+    XTranslateCoordinates(server_->display, server_->window, server_->root, 0, 0, &place.x,
+                          &place.y, &child);
+    windowed_ = place;
+}
+
+std::optional<SDL_Rect> X11Window::keptPlace() const { return windowed_; }
+
+void X11Window::goBackToPlace() {
+    if (!windowed_) return;
+    XMoveResizeWindow(server_->display, server_->window, windowed_->x, windowed_->y, windowed_->w,
+                      windowed_->h);
+    XFlush(server_->display);
 }
 
 X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& message) const {
     if (message.subsystem != SDL_SYSWM_X11) return Change::Nothing;
     const XEvent& event = message.msg.x11.event;
-    // A manager that starts takes the window into a frame of its own, and one that stops or dies
-    // gives it back to the root: either way the window is taken to another parent.
+    // A manager that starts names itself on the root, and one that stops or dies takes its window
+    // with it, but may leave the name behind.
     if (event.type == PropertyNotify && event.xproperty.window == server_->root &&
         event.xproperty.atom == server_->wmCheck) {
         return Change::WindowManager;
     }
-    if (event.type == ReparentNotify && event.xreparent.window == server_->window)
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watchedManager_)
         return Change::WindowManager;
     if (event.type == ConfigureNotify && event.xconfigure.window == server_->root)
         return Change::ScreenSize;

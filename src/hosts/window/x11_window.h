@@ -38,8 +38,14 @@ public:
     /// was shown: false, and the next frame must be drawn whole.
     bool presentDamage(std::span<const Rect> damage, Pixels drawnSize) const;
 
-    /// Fills the screen, or goes back to where the window was. For where no manager does so.
-    void fillScreen(bool isFilling);
+    /// Fills the screen, as it is now large. For where no manager does so.
+    void fillScreen();
+    /// Where the window is, as a window, before it fills the screen in whichever way: kept until it
+    /// is a window again, also through a manager that comes or goes.
+    void keepPlace();
+    void goBackToPlace();
+    std::optional<SDL_Rect> keptPlace() const;
+    void forgetPlace() { windowed_.reset(); }
 
     /// What a notice of the server's tells the window.
     enum class Change { Nothing, WindowManager, ScreenSize };
@@ -51,8 +57,8 @@ private:
 
     std::unique_ptr<Server> server_;
     void (*copySubBuffer_)() = nullptr;
-    /// Where the window was on the screen, and its size, before it filled the screen by itself.
     std::optional<SDL_Rect> windowed_;
+    mutable unsigned long watchedManager_ = 0;  // The window of the manager whose end is awaited.
 };
 
 }  // namespace zv
