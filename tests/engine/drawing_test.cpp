@@ -243,6 +243,26 @@ TEST_P(DrawnByChanges, JoinsPartsThatCostLessTogether) {
     expectTheWholeFrame();
 }
 
+/// Changes in two corners are joined pair by pair into one part in each corner, and not into one
+/// box across the window, which would cost far more.
+TEST_P(DrawnByChanges, JoinsNearPartsPairByPairAndLeavesFarOnesApart) {
+    layer->addSprite("square.png", {512, 384})->scale = {10.24f, 7.68f};
+    std::vector<Sprite*> dots;
+    for (int i = 0; i < 5; ++i) {
+        for (const Vec2& corner : {Vec2{30, 700}, Vec2{800, 60}}) {
+            dots.push_back(layer->addSprite("particle_sparkle.png", corner + Vec2{50.0f * i, 0}));
+            dots.back()->scale = Vec2{0.1f};
+        }
+    }
+    game.drawChanges();
+    for (Sprite* dot : dots) dot->position.y += 3;
+    game.step();
+
+    game.drawChanges();
+    EXPECT_EQ(renderer().drawnParts().size(), 2);
+    expectTheWholeFrame();
+}
+
 /// Where everything changed, what lies below a picture that hides all of the window is not drawn.
 TEST_P(DrawnByChanges, DrawsNothingBelowWhatHidesAllOfTheWindow) {
     Sprite* below = layer->addSprite("particle_sparkle.png", {300, 300});

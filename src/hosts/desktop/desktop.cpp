@@ -2,12 +2,15 @@
 
 #include <dlfcn.h>
 
+#include <csignal>
+
 #include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "hosts/desktop/share_sheet.h"
 #include "hosts/desktop/user_folders.h"
@@ -18,6 +21,10 @@ namespace zv {
 namespace {
 
 constexpr const char* kIcon = "zandorvy.png";
+
+/// The frames that a SIGUSR1 asks to be checked.
+constexpr int kFramesChecked = 30;
+volatile std::sig_atomic_t isCheckAsked = 0;
 
 /// SDL's box does not wrap its text.
 constexpr std::size_t kBoxLine = 60;
@@ -115,6 +122,7 @@ Desktop::Desktop(bool fullscreen)
     measureWindow();
     engine_.surfaceCreated(pixelSize_);
     engine_.keepOnSurface(window_.canShowParts());
+    if (SDL_getenv("ZANDORVY_CHECK_SHOWN")) std::signal(SIGUSR1, [](int) { isCheckAsked = 1; });
 }
 
 void Desktop::run() {
@@ -142,11 +150,42 @@ void Desktop::showFrame() {
     if (window_.canShowParts()) {
         // A window that changed its size meanwhile was not shown all of this: the next frame is
         // drawn whole, at the size it has then.
-        if (!window_.showParts(engine_.drawnParts(), drawnSize_)) engine_.forgetKept();
-        return;
+        if (!window_.showParts(engine_.drawnParts(), drawnSize_)) return engine_.forgetKept();
+    } else {
+        engine_.showKept();
+        SDL_GL_SwapWindow(window_.sdl());
     }
-    engine_.showKept();
-    SDL_GL_SwapWindow(window_.sdl());
+    if (std::exchange(isCheckAsked, 0) != 0) checks_ = {.due = kFramesChecked};
+    if (checks_.due == 0) return;
+    // Every other frame, for the one after a check may be drawn whole.
+    if (checks_.due % 2 == 0) checkShown();
+    if (--checks_.due == 0) {
+        logInfo(
+            "checked {} frames as the window shows them: {} differed from the frame drawn whole",
+            checks_.read, checks_.differed);
+    }
+}
+
+/// The frame as the window shows it is read back, and then the same frame is drawn whole. Where the
+/// back buffer keeps the frames, that is drawn over, and the next frame is drawn whole.
+void Desktop::checkShown() {
+    const Rect viewport = letterbox(pixelSize_);
+    const auto shown = window_.readShown(viewport);
+    engine_.draw();
+    const Image whole = renderer().readFrame();
+    if (!shown || shown->size != whole.size) return;
+
+    const auto isAlike = [](Pixel a, Pixel b) {
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec3{a} - glm::ivec3{b}), glm::ivec3{2}));
+    };
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        differing += isAlike(shown->pixels[i], whole.pixels[i]) ? 0 : 1;
+    ++checks_.read;
+    if (differing > 0) {
+        ++checks_.differed;
+        logWarning("the window shows {} pixels other than the frame drawn whole", differing);
+    }
 }
 
 void Desktop::handle(const SDL_Event& event) {

@@ -30,6 +30,7 @@ private:
     void messageBox(const std::string& title, const std::string& text) override;
 
     void showFrame();
+    void checkShown();
     void measureWindow();
     void handle(const SDL_Event& event);
     void toggleFullscreen();
@@ -47,6 +48,15 @@ private:
     /// the window had before it was made full screen.
     Pixels drawnSize_;
     bool isClosed_ = false;
+
+    /// Frames to read back from the window, as it shows them, and to hold against the same frame
+    /// drawn whole; and of those read, how many differed. Asked for by SIGUSR1, for the tests of
+    /// what the window shows, where ZANDORVY_CHECK_SHOWN is set.
+    struct Checks {
+        int due = 0;
+        int read = 0;
+        int differed = 0;
+    } checks_;
 };
 
 }  // namespace zv

@@ -49,6 +49,11 @@ public:
     /// has changed size, this gives it the new one, and what it held is lost.
     void renewBackBuffer() const;
 
+    /// What the window system shows of this part of the window, where it can tell.
+    std::optional<Image> readShown(const Rect& part) const {
+        return x11_ ? x11_->readShown(part) : std::nullopt;
+    }
+
     /// A notice of the window system's, where SDL passes one on: a window manager that came or
     /// went, or a screen of another size. Full screen follows them.
     void handle(const SDL_SysWMmsg& message);

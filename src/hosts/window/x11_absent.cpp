@@ -20,6 +20,7 @@ void X11Window::fillScreen() {}
 void X11Window::keepPlace() {}
 void X11Window::goBackToPlace() {}
 std::optional<SDL_Rect> X11Window::keptPlace() const { return std::nullopt; }
+std::optional<Image> X11Window::readShown(const Rect& /*part*/) const { return std::nullopt; }
 X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& /*message*/) const {
     return Change::Nothing;
 }

@@ -1,6 +1,7 @@
 #include "hosts/window/x11_window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,9 +35,10 @@ int onRefusal(Display* display, XErrorEvent* error) {
         std::string text(200, '\0');
         XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
         text.resize(text.find('\0'));
-        logWarning("the X server refused a request of the game's ({}, request {}.{}); the game "
-                   "draws its frame again whole, and says no more of such refusals",
-                   text, error->request_code, error->minor_code);
+        logWarning(
+            "the X server refused a request of the game's ({}, request {}.{}); the game "
+            "draws its frame again whole, and says no more of such refusals",
+            text, error->request_code, error->minor_code);
     }
     return 0;
 }
@@ -67,14 +69,17 @@ std::optional<Window> windowNamedBy(Display* display, Window window, Atom proper
     unsigned long left = 0;
     unsigned char* data = nullptr;
     const int errors = errorsOf(display, [&] {
-        XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                           &left, &data);
+        XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &left, &data);
     });
     const Handle<unsigned char, XFree> owned{data};
     if (errors > 0 || type != XA_WINDOW || format != 32 || count != 1 || !data) return std::nullopt;
     // Xlib hands out 32-bit properties as longs.
     return static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
 }
+
+/// Xlib gives it as a macro.
+void destroyImage(XImage* image) { XDestroyImage(image); }
 
 }  // namespace
 
@@ -94,9 +99,9 @@ std::unique_ptr<X11Window> X11Window::of(SDL_Window* window) {
     XSetErrorHandler(onRefusal);
     XSetIOErrorHandler(onLostDisplay);
     const Window root = DefaultRootWindow(display);
-    auto server = std::make_unique<Server>(Server{display, info.info.x11.window, root,
-                                                  XInternAtom(display, "_NET_SUPPORTING_WM_CHECK",
-                                                              False)});
+    auto server =
+        std::make_unique<Server>(Server{display, info.info.x11.window, root,
+                                        XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)});
 
     // A window manager that comes or goes changes a property of the root, and a screen that
     // changes size its size. SDL hands on what the server says.
@@ -137,8 +142,8 @@ bool X11Window::hasWindowManager() const {
     return isAlive;
 }
 
-/// An X server whose GL copies a part of the back buffer into the window says so. Under EGL there is
-/// no GLX context, and frames are swapped whole.
+/// An X server whose GL copies a part of the back buffer into the window says so. Under EGL there
+/// is no GLX context, and frames are swapped whole.
 void X11Window::findDamagePresenting() {
     copySubBuffer_ = nullptr;
     if (!glXGetCurrentContext()) return;
@@ -211,6 +216,34 @@ void X11Window::goBackToPlace() {
     XMoveResizeWindow(server_->display, server_->window, windowed_->x, windowed_->y, windowed_->w,
                       windowed_->h);
     XFlush(server_->display);
+}
+
+std::optional<Image> X11Window::readShown(const Rect& part) const {
+    const Pixels size = part.size;
+    const Pixels window = this->size();
+    const int top = window.y - static_cast<int>(part.origin.y) - size.y;
+    XImage* shown = nullptr;
+    const int errors = errorsOf(server_->display, [&] {
+        shown = XGetImage(server_->display, server_->window, static_cast<int>(part.origin.x), top,
+                          size.x, size.y, AllPlanes, ZPixmap);
+    });
+    if (errors > 0 || !shown) return std::nullopt;
+    const Handle<XImage, destroyImage> owned{shown};
+
+    // Each channel's place in a pixel, from its mask.
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
+    };
+    Image image{size};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const unsigned long pixel = XGetPixel(shown, x, y);
+            image.pixels[static_cast<std::size_t>(y) * size.x + x] =
+                Pixel{channel(pixel, shown->red_mask), channel(pixel, shown->green_mask),
+                      channel(pixel, shown->blue_mask), 255};
+        }
+    }
+    return image;
 }
 
 X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& message) const {

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/core/geometry.h"
+#include "engine/render/image.h"
 
 namespace zv {
 
@@ -46,6 +47,10 @@ public:
     void goBackToPlace();
     std::optional<SDL_Rect> keptPlace() const;
     void forgetPlace() { windowed_.reset(); }
+
+    /// What the server shows of this part of the window, in pixels from the bottom left: what the
+    /// child sees, where nothing covers it. None where the server would not say.
+    std::optional<Image> readShown(const Rect& part) const;
 
     /// What a notice of the server's tells the window.
     enum class Change { Nothing, WindowManager, ScreenSize };
