@@ -190,6 +190,8 @@ void Desktop::checkShown() {
 
 void Desktop::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
+        if (window_.hasLostDisplay())
+            throw std::runtime_error{"the display has gone: the Wayland compositor stopped"};
         isClosed_ = true;
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         if (event.key.keysym.sym == SDLK_ESCAPE) director().input().pressBack();

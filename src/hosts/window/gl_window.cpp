@@ -8,6 +8,11 @@
 
 #include <fmt/core.h>
 
+#include <dlfcn.h>
+
+// Where SDL knows X11, this brings in Xlib, whose names are plain words and macros: it comes last.
+#include <SDL_syswm.h>
+
 namespace zv {
 namespace {
 
@@ -102,6 +107,20 @@ void GlWindow::placeForFullscreen() {
     }
     if (isSdlFullscreen != isFullscreen_)
         SDL_SetWindowFullscreen(sdl(), isFullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GlWindow::hasLostDisplay() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl(), &info) || info.subsystem != SDL_SYSWM_WAYLAND) return false;
+    // SDL opened the library itself, and the game does not link it.
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return false;
+    const auto errorOf =
+        reinterpret_cast<int (*)(wl_display*)>(dlsym(library, "wl_display_get_error"));
+    const bool isLost = errorOf && errorOf(info.info.wl.display) != 0;
+    dlclose(library);
+    return isLost;
 }
 
 void GlWindow::handle(const SDL_SysWMmsg& message) {

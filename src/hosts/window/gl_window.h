@@ -54,6 +54,10 @@ public:
         return x11_ ? x11_->readShown(part) : std::nullopt;
     }
 
+    /// Whether the window system has gone from under the window: a Wayland compositor that
+    /// stopped. An X server that goes ends the game with a line of its own.
+    bool hasLostDisplay() const;
+
     /// A notice of the window system's, where SDL passes one on: a window manager that came or
     /// went, or a screen of another size. Full screen follows them.
     void handle(const SDL_SysWMmsg& message);

@@ -47,7 +47,7 @@ int onRefusal(Display* display, XErrorEvent* error) {
 [[noreturn]] int onLostDisplay(Display* /*display*/) {
     logError("the display has gone: the game lost its connection to the X server");
     std::fflush(nullptr);
-    std::_Exit(3);
+    std::_Exit(1);
 }
 
 /// Counts the errors of what `ask` sends, which the server has answered once this returns.
