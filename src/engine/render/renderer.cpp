@@ -377,9 +377,9 @@ void Renderer::record(const Batch& batch) {
 
 /// The first batch that must be drawn in this part: the last that hides all of it, or else the
 /// first, on the part cleared.
-std::optional<std::size_t> Renderer::hiderOf(const Rect& part) const {
+std::optional<std::size_t> Renderer::occluderOf(const Rect& part) const {
     for (std::size_t i = kept_.recorded.size(); i-- > 0;) {
-        const Rect& cover = kept_.recorded[i].cover;
+        const Rect& cover = kept_.recorded[i].occluded;
         if (!cover.empty() && glm::all(glm::lessThanEqual(cover.origin, part.origin)) &&
             glm::all(glm::greaterThanEqual(cover.far(), part.far()))) {
             return i;
@@ -427,9 +427,9 @@ std::vector<Rect> Renderer::changedParts() const {
 }
 
 float Renderer::costOf(const Rect& part) const {
-    const std::optional<std::size_t> hider = hiderOf(part);
-    float cost = hider ? 0 : kClearPixels + kClearShare * areaOf(part);
-    for (const Kept::Recorded& drawn : std::span{kept_.recorded}.subspan(hider.value_or(0))) {
+    const std::optional<std::size_t> occluder = occluderOf(part);
+    float cost = occluder ? 0 : kClearPixels + kClearShare * areaOf(part);
+    for (const Kept::Recorded& drawn : std::span{kept_.recorded}.subspan(occluder.value_or(0))) {
         if (!drawn.box.meets(part)) continue;
         cost += kDrawCallPixels + std::min(drawn.area, areaOf(overlap(drawn.box, part)));
     }
@@ -506,9 +506,9 @@ float Renderer::drawKeptParts() {
         const Pixels origin = part.origin;
         const Pixels size = part.size;
         glScissor(origin.x, origin.y, size.x, size.y);
-        const std::optional<std::size_t> hider = hiderOf(part);
-        if (!hider) glClear(GL_COLOR_BUFFER_BIT);
-        for (const Kept::Recorded& each : std::span{kept_.recorded}.subspan(hider.value_or(0))) {
+        const std::optional<std::size_t> occluder = occluderOf(part);
+        if (!occluder) glClear(GL_COLOR_BUFFER_BIT);
+        for (const Kept::Recorded& each : std::span{kept_.recorded}.subspan(occluder.value_or(0))) {
             if (each.box.meets(part)) submit(each.batch);
         }
         drawn += areaOf(part);

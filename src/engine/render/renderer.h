@@ -128,7 +128,8 @@ private:
             Batch batch;
             Rect box;
             float area = 0;  // The pixels that its quads cover.
-            Rect cover;      // What it hides of all below, where it does not blend.
+            Rect
+                occluded;  // What it hides of all below, where it does not blend: it occludes that.
         };
         bool isRecording = false;
         std::vector<Recorded> recorded;  // In order.
@@ -140,7 +141,7 @@ private:
     };
     void record(const Batch& batch);
     std::vector<Rect> changedParts() const;
-    std::optional<std::size_t> hiderOf(const Rect& part) const;
+    std::optional<std::size_t> occluderOf(const Rect& part) const;
     float costOf(const Rect& part) const;
     std::vector<Rect> partsToDraw(std::span<const Rect> changed) const;
     float drawKeptParts();
