@@ -88,6 +88,7 @@ struct X11Window::Server {
     Window window;
     Window root;
     Atom wmCheck;
+    Window watchedManager = 0;  // The window of the manager whose end is awaited.
 };
 
 std::unique_ptr<X11Window> X11Window::of(SDL_Window* window) {
@@ -131,13 +132,14 @@ Pixels X11Window::size() const {
 }
 
 bool X11Window::hasWindowManager() const {
-    const auto& [display, window, root, wmCheck] = *server_;
-    const auto manager = windowNamedBy(display, root, wmCheck);
-    const bool isAlive = manager && windowNamedBy(display, *manager, wmCheck) == manager;
-    if (isAlive && watchedManager_ != *manager) {
+    Server& server = *server_;
+    const auto manager = windowNamedBy(server.display, server.root, server.wmCheck);
+    const bool isAlive =
+        manager && windowNamedBy(server.display, *manager, server.wmCheck) == manager;
+    if (isAlive && server.watchedManager != *manager) {
         // Its end comes as that of its window.
-        XSelectInput(display, *manager, StructureNotifyMask);
-        watchedManager_ = *manager;
+        XSelectInput(server.display, *manager, StructureNotifyMask);
+        server.watchedManager = *manager;
     }
     return isAlive;
 }
@@ -184,7 +186,7 @@ bool X11Window::presentDamage(std::span<const Rect> damage, Pixels drawnSize) co
 /// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
 /// as of any other, and so knows the window's size again.
 void X11Window::fillScreen() {
-    const auto& [display, window, root, wmCheck] = *server_;
+    const auto& [display, window, root, wmCheck, watched] = *server_;
     // The root is as large as the screen, also once the screen has changed its size.
     Window itsRoot = 0;
     int left = 0;
@@ -255,7 +257,7 @@ X11Window::Change X11Window::changeOf(const SDL_SysWMmsg& message) const {
         event.xproperty.atom == server_->wmCheck) {
         return Change::WindowManager;
     }
-    if (event.type == DestroyNotify && event.xdestroywindow.window == watchedManager_)
+    if (event.type == DestroyNotify && event.xdestroywindow.window == server_->watchedManager)
         return Change::WindowManager;
     if (event.type == ConfigureNotify && event.xconfigure.window == server_->root)
         return Change::ScreenSize;

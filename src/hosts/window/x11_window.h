@@ -63,7 +63,6 @@ private:
     std::unique_ptr<Server> server_;
     void (*copySubBuffer_)() = nullptr;
     std::optional<SDL_Rect> windowed_;
-    mutable unsigned long watchedManager_ = 0;  // The window of the manager whose end is awaited.
 };
 
 }  // namespace zv
