@@ -142,6 +142,7 @@ void Desktop::run() {
 /// Where the window can, it is shown only what was drawn.
 void Desktop::showFrame() {
     measureWindow();
+    if (window_.wasRefused()) engine_.forgetKept();
     if (std::exchange(drawnSize_, pixelSize_) != pixelSize_) window_.renewBackBuffer();
     engine_.setSurfaceSize(pixelSize_);
     engine_.setViewport(letterbox(pixelSize_));

@@ -54,6 +54,9 @@ public:
         return x11_ ? x11_->readShown(part) : std::nullopt;
     }
 
+    /// Whether the window system refused a request since this was last asked.
+    bool wasRefused() const { return x11_ && x11_->wasRefused(); }
+
     /// Whether the window system has gone from under the window: a Wayland compositor that
     /// stopped. An X server that goes ends the game with a line of its own.
     bool hasLostDisplay() const;

@@ -12,6 +12,7 @@ X11Window::X11Window(std::unique_ptr<Server> server) : server_(std::move(server)
 X11Window::~X11Window() = default;
 Pixels X11Window::size() const { return {}; }
 bool X11Window::hasWindowManager() const { return true; }
+bool X11Window::wasRefused() const { return false; }
 void X11Window::findDamagePresenting() {}
 bool X11Window::presentDamage(std::span<const Rect> /*damage*/, Pixels /*drawnSize*/) const {
     return false;

@@ -89,6 +89,7 @@ struct X11Window::Server {
     Window root;
     Atom wmCheck;
     Window watchedManager = 0;  // The window of the manager whose end is awaited.
+    int refusalsSeen = 0;
 };
 
 std::unique_ptr<X11Window> X11Window::of(SDL_Window* window) {
@@ -129,6 +130,10 @@ Pixels X11Window::size() const {
     XGetGeometry(server_->display, server_->window, &root, &left, &top, &width, &height, &border,
                  &depth);
     return {width, height};
+}
+
+bool X11Window::wasRefused() const {
+    return std::exchange(server_->refusalsSeen, refusals.count) != refusals.count;
 }
 
 bool X11Window::hasWindowManager() const {
@@ -186,7 +191,7 @@ bool X11Window::presentDamage(std::span<const Rect> damage, Pixels drawnSize) co
 /// With nobody between the window and the server, a move is done as it is asked. SDL hears of it
 /// as of any other, and so knows the window's size again.
 void X11Window::fillScreen() {
-    const auto& [display, window, root, wmCheck, watched] = *server_;
+    const auto& [display, window, root, wmCheck, watched, refused] = *server_;
     // The root is as large as the screen, also once the screen has changed its size.
     Window itsRoot = 0;
     int left = 0;

@@ -39,6 +39,10 @@ public:
     /// was shown: false, and the next frame must be drawn whole.
     bool presentDamage(std::span<const Rect> damage, Pixels drawnSize) const;
 
+    /// Whether the server has refused a request of the game's since this was last asked: what the
+    /// window shows may then be wrong, and the next frame is drawn whole.
+    bool wasRefused() const;
+
     /// Fills the screen, as it is now large. For where no manager does so.
     void fillScreen();
     /// Where the window is, as a window, before it fills the screen in whichever way: kept until it
