@@ -78,6 +78,19 @@ std::optional<Window> windowNamedBy(Display* display, Window window, Atom proper
     return static_cast<Window>(*reinterpret_cast<const unsigned long*>(data));
 }
 
+/// Its size as the server has it now.
+Pixels sizeOf(Display* display, Window window) {
+    Window root = 0;
+    int left = 0;
+    int top = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display, window, &root, &left, &top, &width, &height, &border, &depth);
+    return {width, height};
+}
+
 /// Xlib gives it as a macro.
 void destroyImage(XImage* image) { XDestroyImage(image); }
 
@@ -119,18 +132,7 @@ X11Window::X11Window(std::unique_ptr<Server> server) : server_(std::move(server)
 
 X11Window::~X11Window() = default;
 
-Pixels X11Window::size() const {
-    Window root = 0;
-    int left = 0;
-    int top = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    XGetGeometry(server_->display, server_->window, &root, &left, &top, &width, &height, &border,
-                 &depth);
-    return {width, height};
-}
+Pixels X11Window::size() const { return sizeOf(server_->display, server_->window); }
 
 bool X11Window::wasRefused() const {
     return std::exchange(server_->refusalsSeen, refusals.count) != refusals.count;
@@ -193,15 +195,8 @@ bool X11Window::presentDamage(std::span<const Rect> damage, Pixels drawnSize) co
 void X11Window::fillScreen() {
     const auto& [display, window, root, wmCheck, watched, refused] = *server_;
     // The root is as large as the screen, also once the screen has changed its size.
-    Window itsRoot = 0;
-    int left = 0;
-    int top = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    XGetGeometry(display, root, &itsRoot, &left, &top, &width, &height, &border, &depth);
-    XMoveResizeWindow(display, window, 0, 0, width, height);
+    const Pixels screen = sizeOf(display, root);
+    XMoveResizeWindow(display, window, 0, 0, screen.x, screen.y);
     XRaiseWindow(display, window);
     XFlush(display);
 }
